@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's only reader and writer of text files. A file's encoding comes from its
+// byte-order mark each time it is loaded and stays in the shared EncodingState; the writer
+// takes its format from that state, so a result goes out in the encoding of the file loaded last.
+// Failures are thrown as Failure (Failure.h); nothing here reports or traps.
+
+// The mark found by the last mark test. The two flags of the classic design are derived from it;
+// the exact mark lets UTF-16 BE, UTF-32 and UTF-8 files be written back in their own encoding.
+enum class TextMark { None, Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+
+struct EncodingState {
+    bool FileIsUtf8 = false;     // the file tested last began with EF BB BF
+    bool FileIsUnicode = false;  // ... with a UTF-16 or UTF-32 mark of either order
+    TextMark mark = TextMark::None;
+};
+
+// The module's state; false/false at start.
+EncodingState& encodingState();
+
+// Characters of one block of the block reader.
+constexpr int BlockSize = 65536;
+
+// The mark test: sets FileIsUtf8 (and the exact mark); returns whether the file is Unicode.
+bool IsUnicodeFile(const QString& path);
+
+// A file as lines (positions from 0, at least one line, no CR LF inside a line).
+QStringList LoadFileLines(const QString& path);
+// A file as blocks of up to BlockSize characters, or one block holding a UTF-8 file's whole text.
+void LoadFileBlocks(const QString& path, QStringList& blocks);
+
+QStringList ReadFileLines(const QString& path);
+QStringList ReadFileLinesUtf8(const QString& path);
+QStringList ReadFileBlocks(const QString& path);
+QString ReadFileUtf8(const QString& path);
+// Cuts a text at every CR LF; k pairs give k + 1 lines; a lone CR or LF stays inside its line.
+QStringList SplitLines(const QString& text);
+
+// Writes the text unchanged in the format the EncodingState selects: piece 1 or less creates or
+// truncates the file (with the mark of that format), above 1 appends, creating the file when
+// missing. The write is atomic: the file holds its old content or its complete new content.
+void WriteTextFile(const QString& text, const QString& path, int pieceNumber);
+
+// The pieces of one output file, gathered and committed in one atomic replace. The replace
+// procedures write through it so that a failure at any piece leaves the target as it was.
+// Every piece is encoded in the format of the EncodingState as it stood when the writer opened.
+class ResultFile {
+public:
+    ResultFile();
+    ~ResultFile();  // discards whatever was not committed
+    ResultFile(const ResultFile&) = delete;
+    ResultFile& operator=(const ResultFile&) = delete;
+
+    // The write protocol: piece 1 or less starts the output afresh, later pieces are appended.
+    void write(const QString& text, const QString& path, int pieceNumber);
+    // Makes the gathered content the file's content, atomically (data synced first).
+    void commit();
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// For measuring the engine alone: leave out the data sync before the rename.
+void setSyncBeforeRename(bool sync);

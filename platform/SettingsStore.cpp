@@ -1,0 +1,68 @@
+#include "SettingsStore.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString Section = QStringLiteral("Quorvane Software");
+QString storeFile;  // empty: the user's own store
+
+std::unique_ptr<QSettings> openStore() {
+    if (storeFile.isEmpty()) {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("Trevanix"));
+    }
+    return std::make_unique<QSettings>(storeFile, QSettings::IniFormat);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() : settings_(openStore()) {}
+SettingsStore::~SettingsStore() = default;
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+void SettingsStore::useFile(const QString& iniPath) {
+    storeFile = iniPath;
+    instance().settings_ = openStore();
+}
+
+QString SettingsStore::read(const QString& key, const QString& defaultText) const {
+    settings_->beginGroup(Section);
+    const QVariant value = settings_->value(key);
+    settings_->endGroup();
+    return value.isValid() ? value.toString() : defaultText;
+}
+
+void SettingsStore::write(const QString& key, const QString& value) {
+    settings_->beginGroup(Section);
+    settings_->setValue(key, value);
+    settings_->endGroup();
+    settings_->sync();
+}
+
+QString SettingsStore::boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool SettingsStore::parseBool(const QString& text, bool fallback) {
+    const QString t = text.trimmed();
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    bool isNumber = false;
+    const long long number = t.toLongLong(&isNumber);
+    return isNumber ? number != 0 : fallback;
+}
+
+bool SettingsStore::readBool(const QString& key, bool defaultValue) const {
+    return parseBool(read(key, boolText(defaultValue)), defaultValue);
+}
+
+void SettingsStore::writeBool(const QString& key, bool value) { write(key, boolText(value)); }

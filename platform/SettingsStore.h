@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// The per-user settings store: text values under the application name "Trevanix", the section
+// "Quorvane Software" and a key. Every write is synced at once. Tests point it at a temporary
+// file with useFile(), so they never touch the user's own settings.
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+    // Moves the store to an ini file of the caller's (tests, real-window runs); empty restores
+    // the user's own store.
+    static void useFile(const QString& iniPath);
+
+    // The stored text, or defaultText when the key is absent; a stored empty text reads empty.
+    QString read(const QString& key, const QString& defaultText) const;
+    void write(const QString& key, const QString& value);
+
+    // Booleans are written "True"/"False" and read back also from "0", "1" and "-1".
+    bool readBool(const QString& key, bool defaultValue) const;
+    void writeBool(const QString& key, bool value);
+    static QString boolText(bool value);
+    static bool parseBool(const QString& text, bool fallback);
+
+    ~SettingsStore();
+
+private:
+    SettingsStore();
+    std::unique_ptr<QSettings> settings_;
+};
+
+// The keys of the store, in one place.
+namespace SettingsKey {
+inline const QString Option1 = QStringLiteral("Option1");
+inline const QString Option2 = QStringLiteral("Option2");
+inline const QString Option3 = QStringLiteral("Option3");
+inline const QString Option4 = QStringLiteral("Option4");
+inline const QString Option5 = QStringLiteral("Option5");
+inline const QString TabSel = QStringLiteral("TabSel");
+inline const QString OutputFolder = QStringLiteral("Output Folder");
+inline const QString LastFolder = QStringLiteral("LastFolder");
+inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString Form2Text2 = QStringLiteral("Form2.Text2");
+inline const QString Snapshot = QStringLiteral("Snapshot");
+}  // namespace SettingsKey
