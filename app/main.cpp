@@ -1,9 +1,11 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    Form1 window;
+    window.Form_Load();
     window.show();
     return app.exec();
 }

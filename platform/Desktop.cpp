@@ -26,11 +26,19 @@ QString programFolderOverride;
 
 }  // namespace
 
-Shell& shell() { return *currentShell; }
-void setShell(Shell* replacement) { currentShell = replacement ? replacement : &desktopShell; }
+Shell& shell() {
+    return *currentShell;
+}
+void setShell(Shell* replacement) {
+    currentShell = replacement ? replacement : &desktopShell;
+}
 
-QPoint cursorScreenPos() { return cursorSource ? cursorSource() : QCursor::pos(); }
-void setCursorScreenPosSource(std::function<QPoint()> source) { cursorSource = std::move(source); }
+QPoint cursorScreenPos() {
+    return cursorSource ? cursorSource() : QCursor::pos();
+}
+void setCursorScreenPosSource(std::function<QPoint()> source) {
+    cursorSource = std::move(source);
+}
 
 int randomBelow(int bound) {
     if (randomSource) {
@@ -38,12 +46,18 @@ int randomBelow(int bound) {
     }
     return static_cast<int>(QRandomGenerator::global()->bounded(bound));
 }
-void setRandomSource(std::function<int(int)> source) { randomSource = std::move(source); }
+void setRandomSource(std::function<int(int)> source) {
+    randomSource = std::move(source);
+}
 
 QString ProgramFolder() {
     return programFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath()
                                            : programFolderOverride;
 }
-void setProgramFolder(const QString& folder) { programFolderOverride = folder; }
+void setProgramFolder(const QString& folder) {
+    programFolderOverride = folder;
+}
 
-QString programFile(const QString& name) { return ProgramFolder() + QLatin1Char('/') + name; }
+QString programFile(const QString& name) {
+    return ProgramFolder() + QLatin1Char('/') + name;
+}

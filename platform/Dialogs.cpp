@@ -17,11 +17,19 @@ DialogReporter dialogReporter;
 
 }  // namespace
 
-Dialogs& dialogs() { return *current; }
-void setDialogs(Dialogs* replacement) { current = replacement ? replacement : &qtDialogs; }
+Dialogs& dialogs() {
+    return *current;
+}
+void setDialogs(Dialogs* replacement) {
+    current = replacement ? replacement : &qtDialogs;
+}
 
-QString AppTitle() { return appTitle; }
-void setAppTitle(const QString& title) { appTitle = title; }
+QString AppTitle() {
+    return appTitle;
+}
+void setAppTitle(const QString& title) {
+    appTitle = title;
+}
 
 void showMessage(const QString& text) {
     dialogs().messageBox(text, MessageButtons::Ok, MessageIcon::None, AppTitle());
@@ -41,4 +49,6 @@ void showErrorReportBox(const QString& text) {
                          QStringLiteral("Application Error"));
 }
 
-void routeErrorReportsToDialogs() { setErrorReporter(&dialogReporter); }
+void routeErrorReportsToDialogs() {
+    setErrorReporter(&dialogReporter);
+}

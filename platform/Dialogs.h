@@ -45,8 +45,8 @@ QString AppTitle();
 void setAppTitle(const QString& title);
 
 // Shorthands for the common boxes.
-void showMessage(const QString& text);                          // OK, no icon, AppTitle
-bool askYesNo(const QString& text);                             // Yes/No, question icon
+void showMessage(const QString& text);                           // OK, no icon, AppTitle
+bool askYesNo(const QString& text);                              // Yes/No, question icon
 void showCritical(const QString& text, const QString& caption);  // OK, critical icon
 // The "Application Error" box with the exclamation icon.
 void showErrorReportBox(const QString& text);

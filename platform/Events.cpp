@@ -13,6 +13,12 @@ bool DoEvents() {
     return !closing;
 }
 
-void markProgramClosing() { closing = true; }
-bool programClosing() { return closing; }
-void resetProgramClosing() { closing = false; }
+void markProgramClosing() {
+    closing = true;
+}
+bool programClosing() {
+    return closing;
+}
+void resetProgramClosing() {
+    closing = false;
+}

@@ -65,4 +65,6 @@ bool SettingsStore::readBool(const QString& key, bool defaultValue) const {
     return parseBool(read(key, boolText(defaultValue)), defaultValue);
 }
 
-void SettingsStore::writeBool(const QString& key, bool value) { write(key, boolText(value)); }
+void SettingsStore::writeBool(const QString& key, bool value) {
+    write(key, boolText(value));
+}

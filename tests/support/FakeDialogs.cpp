@@ -51,8 +51,8 @@ QStringList FakeDialogs::errorReports() const {
     return texts;
 }
 
-MessageAnswer FakeDialogs::messageBox(const QString& text, MessageButtons buttons,
-                                      MessageIcon icon, const QString& caption) {
+MessageAnswer FakeDialogs::messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                      const QString& caption) {
     record({Kind::Message, text, caption, icon, buttons, {}, {}});
     const MessageAnswer fallback =
         buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
@@ -70,19 +70,19 @@ QString FakeDialogs::inputBox(const QString& prompt, const QString& caption,
 }
 
 QString FakeDialogs::openFileChooser(const FileChooserRequest& request) {
-    record({Kind::OpenChooser, request.title, {}, MessageIcon::None, MessageButtons::Ok, {},
-            request});
+    record(
+        {Kind::OpenChooser, request.title, {}, MessageIcon::None, MessageButtons::Ok, {}, request});
     return takeOr(openAnswers, QString());
 }
 
 QString FakeDialogs::saveFileChooser(const FileChooserRequest& request) {
-    record({Kind::SaveChooser, request.title, {}, MessageIcon::None, MessageButtons::Ok, {},
-            request});
+    record(
+        {Kind::SaveChooser, request.title, {}, MessageIcon::None, MessageButtons::Ok, {}, request});
     return takeOr(saveAnswers, QString());
 }
 
 QString FakeDialogs::browseForFolder(QWidget*, const QString& prompt, const QString& startFolder) {
-    record({Kind::FolderChooser, prompt, {}, MessageIcon::None, MessageButtons::Ok, startFolder,
-            {}});
+    record(
+        {Kind::FolderChooser, prompt, {}, MessageIcon::None, MessageButtons::Ok, startFolder, {}});
     return takeOr(folderAnswers, QString());
 }

@@ -19,11 +19,11 @@ public:
         QString caption;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
-        QString defaultText;        // input box default; folder chooser start folder
+        QString defaultText;         // input box default; folder chooser start folder
         FileChooserRequest request;  // choosers
     };
 
-    FakeDialogs();   // installs itself as the dialog layer
+    FakeDialogs();            // installs itself as the dialog layer
     ~FakeDialogs() override;  // restores the Qt dialogs
 
     // Queue answers, consumed in order by boxes of that kind.

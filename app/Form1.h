@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+
+#include "WindowPointer.h"
+
+class FileListView;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The main window. Its controls carry the names of the window's design, so that tests and
+// readers find them by those names; each event handler is named after its control and event.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    WindowPointer& pointer() { return pointer_; }
+    bool RunInProgress = false;
+
+    // Controls (owned by the window through Qt's parent chain).
+    FileListView* ListView1 = nullptr;
+    QTabWidget* TabControl1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QFrame* Frame4 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QPushButton* PushButton1 = nullptr;   // "Start Replacing"
+    QPushButton* PushButton2 = nullptr;   // "Clear List"
+    QPushButton* PushButton3 = nullptr;   // "Add All VCF File(s) In Folder"
+    QPushButton* PushButton4 = nullptr;   // "Clear" (sets)
+    QPushButton* PushButton5 = nullptr;   // "Help"
+    QPushButton* PushButton6 = nullptr;   // "Remove Selected Set"
+    QPushButton* PushButton7 = nullptr;   // "Add Set"
+    QPushButton* PushButton8 = nullptr;   // "Load Sample/Example Files"
+    QPushButton* PushButton9 = nullptr;   // "Load List Of Files From File"
+    QPushButton* PushButton10 = nullptr;  // "Load Sets"
+    QPushButton* PushButton11 = nullptr;  // "Remove Filenames Not Cont. X"
+    QPushButton* PushButton12 = nullptr;  // "Save Sets"
+    QPushButton* PushButton13 = nullptr;  // "Add VCF File(s)"
+    QPushButton* PushButton14 = nullptr;  // "..."
+    QPushButton* PushButton17 = nullptr;  // "Remove Filenames Contain. X"
+
+    // Start-up and shutdown (Form1_Startup.cpp).
+    void Form_Load();
+    void Form_Unload();
+
+    // The run (Form1_Run.cpp).
+    void PushButton1_Click();
+
+    // File list editing (Form1_FileList.cpp).
+    void PushButton2_Click();
+    void PushButton17_Click();
+    void PushButton11_Click();
+    void ListView1_DblClick();
+
+    // Adding files (Form1_Adding.cpp).
+    void PushButton13_Click();
+    void PushButton3_Click();
+    void PushButton9_Click();
+
+    // Sets (Form1_Sets.cpp).
+    void PushButton7_Click();
+    void PushButton6_Click();
+    void PushButton10_Click();
+    void PushButton4_Click();
+    void PushButton12_Click();
+
+    // Samples, remembered choices (Form1_Startup.cpp / Form1_Choices.cpp).
+    void PushButton8_Click();
+    void PushButton14_Click();
+
+    // Help (Form1_Pointer.cpp).
+    void PushButton5_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();   // Form1Layout.cpp
+    void connectHandlers();  // Form1.cpp
+    WindowPointer pointer_{this};
+};
