@@ -3,8 +3,8 @@
 # `sed -i` process, on generated windows-1252 vCards, and checks the targets of the README's
 # "Performance" section. Everything is made under a temporary folder, never in the repository.
 #
-#   bench/run-bench.sh [--build DIR] [--count N] [--megabytes M] [--repeat R] [--no-big]
-#                      [--no-files] [--keep]
+#   bench/run-bench.sh [--build DIR] [--count N] [--megabytes M] [--mixed N] [--repeat R]
+#                      [--no-files] [--no-big] [--no-mixed] [--keep]
 #
 # Every contender works on its own fresh copy of the corpus; the copy is synced to disk before
 # the clock starts. Each contender runs R times (rounds interleave the contenders) and the
@@ -18,6 +18,8 @@ megabytes=200
 repeat=3
 do_big=1
 do_files=1
+do_mixed=1
+mixed=2000
 keep=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -27,6 +29,8 @@ while [[ $# -gt 0 ]]; do
     --repeat) repeat=$2; shift 2 ;;
     --no-big) do_big=0; shift ;;
     --no-files) do_files=0; shift ;;
+    --mixed) mixed=$2; shift 2 ;;
+    --no-mixed) do_mixed=0; shift ;;
     --keep) keep=1; shift ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
@@ -66,11 +70,13 @@ done
 
 declare -A cmd secs rss reports differs
 order=()
+compare=1  # 0: no reference runs to compare with
 
 # contender NAME REFERENCE-FOR-CHECKING COMMAND... (the file paths are appended when it runs)
 contender() {
   local name=$1 check=$2
   shift 2
+  [[ $compare == 0 && $check != input ]] && check=-
   order+=("$name")
   cmd[$name]="$check"$'\x1f'"$(printf '%q ' "$@")"
 }
@@ -118,6 +124,7 @@ run_set() {
   local title=$1 corpus=$2
   local bytes
   bytes=$(du -sb --apparent-size "$corpus" | cut -f1)
+  (cd "$corpus" && md5sum -- *.vcf) > "$work/sums/input"
   for ((round = 1; round <= repeat; round++)); do
     for name in "${order[@]}"; do run_one "$name" "$corpus" "$round"; done
   done
@@ -172,6 +179,10 @@ baseline_contenders() {
   contender sed-values ref-values sed -i -e "s/$values_find/$values_repl/g"
 }
 
+forget() {
+  for name in "${order[@]}"; do unset "secs[$name]" "rss[$name]" "reports[$name]" "differs[$name]"; done
+}
+
 echo "quorvane-bench: $bench"
 echo "machine: $(nproc) cpus, $(uname -r), $(findmnt -no FSTYPE -T "$work") at $work"
 
@@ -196,7 +207,7 @@ fi
 
 if [[ $do_big == 1 ]]; then
   python3 "$here/make_corpus.py" --out "$work/big" --kind big --megabytes "$megabytes"
-  for name in "${order[@]}"; do unset "secs[$name]" "rss[$name]" "reports[$name]" "differs[$name]"; done
+  forget
   order=()
   baseline_contenders
   quorvane_contenders ""
@@ -209,4 +220,17 @@ if [[ $do_big == 1 ]]; then
   target q-fields sed-whole 1.0
   target q-values sed-values 1.0
   for name in q-whole q-sets q-fields q-values; do memory "$name"; done
+fi
+
+if [[ $do_mixed == 1 ]]; then
+  # The realistic mix of encodings, line ends and sizes: the engine's speed on it, and a round
+  # trip (a find text that occurs nowhere) that must give back every file byte for byte.
+  python3 "$here/make_corpus.py" --out "$work/mixed" --kind mixed --count "$mixed"
+  forget
+  order=()
+  compare=0
+  contender q-roundtrip input "$bench" --mode whole --find $'\x01absent' --replace x --over
+  quorvane_contenders ""
+  run_set "mixed encodings" "$work/mixed"
+  echo "round trip: ${differs[q-roundtrip]} files changed, ${reports[q-roundtrip]} reports (both must be 0)"
 fi
