@@ -1,6 +1,8 @@
 #include "SettingsStore.h"
 
 #include <QSettings>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -30,11 +32,22 @@ void SettingsStore::useFile(const QString& iniPath) {
     instance().settings_ = openStore();
 }
 
+QString SettingsStore::fileInUse() {
+    return storeFile;
+}
+
 QString SettingsStore::read(const QString& key, const QString& defaultText) const {
     settings_->beginGroup(Section);
     const QVariant value = settings_->value(key);
     settings_->endGroup();
-    return value.isValid() ? value.toString() : defaultText;
+    if (!value.isValid()) {
+        return defaultText;
+    }
+    // A hand-edited line with an unquoted comma comes back as a list: give its text whole.
+    if (value.metaType().id() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(','));
+    }
+    return value.toString();
 }
 
 void SettingsStore::write(const QString& key, const QString& value) {
@@ -48,7 +61,10 @@ QString SettingsStore::boolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-bool SettingsStore::parseBool(const QString& text, bool fallback) {
+namespace {
+
+// The Boolean a text stands for, or nothing when it is no Boolean.
+std::optional<bool> boolFromText(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
         return true;
@@ -57,8 +73,21 @@ bool SettingsStore::parseBool(const QString& text, bool fallback) {
         return false;
     }
     bool isNumber = false;
-    const long long number = t.toLongLong(&isNumber);
-    return isNumber ? number != 0 : fallback;
+    const double number = t.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number != 0;
+}
+
+}  // namespace
+
+bool SettingsStore::parseBool(const QString& text, bool fallback) {
+    return boolFromText(text).value_or(fallback);
+}
+
+bool SettingsStore::isBoolText(const QString& text) {
+    return boolFromText(text).has_value();
 }
 
 bool SettingsStore::readBool(const QString& key, bool defaultValue) const {

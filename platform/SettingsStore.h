@@ -14,16 +14,22 @@ public:
     // Moves the store to an ini file of the caller's (tests, real-window runs); empty restores
     // the user's own store.
     static void useFile(const QString& iniPath);
+    // The ini file given to useFile(), or the empty text for the user's own store.
+    static QString fileInUse();
 
     // The stored text, or defaultText when the key is absent; a stored empty text reads empty.
     QString read(const QString& key, const QString& defaultText) const;
     void write(const QString& key, const QString& value);
 
-    // Booleans are written "True"/"False" and read back also from "0", "1" and "-1".
+    // Booleans are written "True"/"False" and read back also from "0", "1" and "-1": the words
+    // True and False in any letter case, or a number, zero meaning false. Any other text (the
+    // empty text included) is no Boolean: parseBool then gives the fallback, and isBoolText
+    // tells the two apart.
     bool readBool(const QString& key, bool defaultValue) const;
     void writeBool(const QString& key, bool value);
     static QString boolText(bool value);
     static bool parseBool(const QString& text, bool fallback);
+    static bool isBoolText(const QString& text);
 
     ~SettingsStore();
 
@@ -46,3 +52,19 @@ inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Form2Text2 = QStringLiteral("Form2.Text2");
 inline const QString Snapshot = QStringLiteral("Snapshot");
 }  // namespace SettingsKey
+
+// What a read gives while its key is absent, for every key but "Output Folder", whose default is
+// the desktop folder worked out at each start (GetDesktopFolder, app/RememberedChoices.h).
+// Boolean defaults are the numbers 0 and 1 that readBool takes as false and true.
+namespace SettingsDefault {
+inline const QString Option1 = QStringLiteral("0");
+inline const QString Option2 = QStringLiteral("0");
+inline const QString Option3 = QStringLiteral("1");
+inline const QString Option4 = QStringLiteral("1");
+inline const QString Option5 = QStringLiteral("0");
+inline const QString TabSel = QStringLiteral("0");
+inline const QString LastFolder = QString();
+inline const QString LastFolderDot = QString();
+inline const QString Form2Text2 = QStringLiteral("::");
+inline const QString Snapshot = QString();
+}  // namespace SettingsDefault
