@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "TextFileAccess.h"
+
+// An encoder and decoder of our own for every encoding a file can have, written apart from the
+// engine so that the fuzz targets can tell what a file's text is and what its bytes must be.
+// Strict: a byte sequence that is not well-formed in its encoding decodes to nothing, and a
+// text that the encoding cannot hold (a lone surrogate, a character outside windows-1252)
+// encodes to nothing.
+
+// The mark of the first bytes, by the mark test's table (first row that holds wins).
+TextMark referenceMark(const QByteArray& bytes);
+QByteArray markBytes(TextMark mark);  // empty for TextMark::None
+const char* markName(TextMark mark);
+bool isUnicodeMark(TextMark mark);  // a UTF-16 or UTF-32 mark
+
+// The body is the file without its mark; TextMark::None is windows-1252.
+std::optional<QString> referenceDecode(const QByteArray& body, TextMark mark);
+std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark);
+
+// A whole file: the mark, then the decoded body.
+std::optional<QString> referenceDecodeFile(const QByteArray& file);
