@@ -32,6 +32,7 @@ void Form1::connectHandlers() {
         connect(click.button, &QPushButton::clicked, this, click.handler);
     }
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &Form1::ListView1_DblClick);
+    setUpSetLists();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -85,6 +85,11 @@ public:
     void PushButton10_Click();
     void PushButton4_Click();
     void PushButton12_Click();
+    // The coupling of the two set lists' selections.
+    void Combo1_Change();
+    void Combo1_Click();
+    void Combo2_Change();
+    void Combo2_Click();
 
     // Samples, remembered choices (Form1_Startup.cpp / Form1_Choices.cpp).
     void PushButton8_Click();
@@ -99,5 +104,6 @@ protected:
 private:
     void createControls();   // Form1Layout.cpp
     void connectHandlers();  // Form1.cpp
+    void setUpSetLists();    // Form1_Sets.cpp
     WindowPointer pointer_{this};
 };
