@@ -1,8 +1,219 @@
 #include "FolderWalk.h"
 
-// Placeholders until the folder walk is built.
-QString BrowseForFolder(QWidget*, const QString&, const QString&) { return QString(); }
-void GetSubDirectories2016(QStringList&, bool) {}
-bool HasInvalidNameChars(const QString&) { return false; }
-QStringList GetFilesInFolder(const QString&, const QString&) { return QStringList{QString()}; }
-bool FileExistsApi(const QString&) { return false; }
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdint>
+
+#include "Dialogs.h"
+#include "ErrorTrap.h"
+#include "Events.h"
+#include "Failure.h"
+#include "FolderListing.h"
+#include "PathHelpers.h"
+
+namespace {
+
+// The chooser's start folder, kept from the call until the chooser has opened on it.
+QString BrowseStartFolder;
+
+// Paths and names of this length or more are never walked.
+constexpr int MaxPath = 260;
+// Directory + system + hidden, and the same as a link: the folders a walk leaves alone.
+constexpr std::int32_t HiddenSystemFolder = 22;
+constexpr std::int32_t HiddenSystemLink = 1046;
+
+const QChar Separator = QLatin1Char('/');
+
+QString withSeparator(const QString& folder) {
+    return folder.endsWith(Separator) ? folder : folder + Separator;
+}
+
+bool isRootFolder(const QString& folder) {
+    return folder == QStringLiteral("/");
+}
+
+bool passesAttributeTest(const QString& folder) {
+    if (isRootFolder(folder)) {
+        return true;
+    }
+    // Without its trailing separator, so that a link is seen as the link it is.
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(Separator)) {
+        path.chop(1);
+    }
+    const std::int32_t attributes = FileAttributes(path);
+    return attributes != HiddenSystemFolder && attributes != HiddenSystemLink;
+}
+
+bool passesNameTest(const QString& name) {
+    return name.size() < MaxPath && !HasInvalidNameChars(name) &&
+           !name.contains(QLatin1Char('?')) && name != QStringLiteral(".") &&
+           name != QStringLiteral("..");
+}
+
+// One walk over a collection and every level below it. It remembers which folders it has met,
+// so a link that leads back up the tree (or to a folder met before) cannot make it go round.
+class Walk {
+public:
+    void extend(QStringList& folders, bool recurse) {
+        ErrorTrap trap(
+            QStringLiteral("in BrunvelTitle2021/08/31.AddFolder.GetSubDirectories2016 "));
+        QStringList found;
+        const QStringList toExamine = folders;
+        for (const QString& folder : toExamine) {
+            if (stopped_) {
+                return;
+            }
+            trap.step(1, [&] { examine(folder, folders, found); });
+        }
+        if (!stopped_ && recurse && !found.isEmpty()) {
+            trap.step(2, [&] { extend(found, true); });
+        }
+        for (const QString& folder : found) {
+            if (stopped_) {
+                return;
+            }
+            trap.step(3, [&] {
+                if (FolderExists(folder) && handleEvents() && passesAttributeTest(folder)) {
+                    folders.append(folder);
+                }
+            });
+        }
+    }
+
+private:
+    // Lets the window handle its events; false from the moment the program is closing.
+    bool handleEvents() {
+        if (!stopped_ && !DoEvents()) {
+            stopped_ = true;
+        }
+        return !stopped_;
+    }
+
+    bool firstMeeting(const FolderIdentity& identity) {
+        if (identity == FolderIdentity{}) {
+            return true;  // unknown: nothing to compare
+        }
+        if (met_.contains(identity)) {
+            return false;
+        }
+        met_.append(identity);
+        return true;
+    }
+
+    void examine(const QString& folder, QStringList& folders, QStringList& found) {
+        if (!FolderExists(folder) || folder.size() >= MaxPath || !handleEvents()) {
+            return;
+        }
+        FolderIdentity identity;
+        if (folderIdentity(folder, identity)) {
+            firstMeeting(identity);
+        }
+        if (!passesAttributeTest(folder)) {
+            return;
+        }
+        const FolderListing listing = ListFolder(folder);
+        for (const FolderEntry& entry : listing.entries) {
+            if (!entry.isFolder) {
+                continue;
+            }
+            if (!handleEvents()) {
+                return;
+            }
+            if (passesNameTest(entry.name) && firstMeeting(entry.identity)) {
+                found.append(withSeparator(folder) + entry.name + Separator);
+            }
+        }
+        if (listing.failure == ListingFailure::Permission ||
+            listing.failure == ListingFailure::Missing) {
+            folders.removeOne(folder);
+        }
+    }
+
+    bool stopped_ = false;
+    QList<FolderIdentity> met_;
+};
+
+bool matchesPattern(const QString& name, const QString& pattern) {
+    if (pattern == QStringLiteral("*") || pattern == QStringLiteral("*.*")) {
+        return true;
+    }
+    const auto matches = [&](const QString& wildcard) {
+        return QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive)
+            .match(name)
+            .hasMatch();
+    };
+    // As on the classic desktop, "name.*" also matches the name without any extension.
+    if (pattern.endsWith(QStringLiteral(".*")) && matches(pattern.chopped(2))) {
+        return true;
+    }
+    return matches(pattern);
+}
+
+}  // namespace
+
+QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& startFolder) {
+    BrowseStartFolder = startFolder;
+    QString chosen = dialogs().browseForFolder(owner, prompt, BrowseStartFolder);
+    while (chosen.size() > 1 && chosen.endsWith(Separator)) {
+        chosen.chop(1);
+    }
+    return chosen;
+}
+
+void GetSubDirectories2016(QStringList& folders, bool recurse) {
+    Walk().extend(folders, recurse);
+}
+
+bool HasInvalidNameChars(const QString& name) {
+    // In the windows-1252 code page only the printable ASCII codes and 160 to 255 (the Latin-1
+    // letters, U+00A0 to U+00FF) pass; its 128-159 characters, such as the en dash and the euro
+    // sign, every control code, "?" and every character outside the code page are refused.
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        const bool printableAscii = code >= 32 && code <= 126 && code != u'?';
+        const bool latin1Letter = code >= 160 && code <= 255;
+        if (!printableAscii && !latin1Letter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
+    const QString base = withSeparator(folder);
+    const FolderListing listing = ListFolder(base);
+    if (listing.failure == ListingFailure::Permission || listing.failure == ListingFailure::Other) {
+        fail(listing.description + QStringLiteral(": ") + folder);
+    }
+    QStringList names{QString()};
+    for (const FolderEntry& entry : listing.entries) {
+        if (!entry.isFolder && matchesPattern(entry.name, pattern) &&
+            FileExistsApi(base + entry.name)) {
+            names.append(entry.name);
+        }
+    }
+    return names;
+}
+
+bool FileExistsApi(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info {};
+    if (stat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    // Non-blocking, so that a file swapped for a pipe in the meantime cannot hold us up.
+    const int fd = open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
+}

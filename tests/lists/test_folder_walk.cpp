@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "Events.h"
+#include "Failure.h"
+#include "FakeDialogs.h"
+#include "FolderListing.h"
+#include "FolderWalk.h"
+#include "TestFiles.h"
+
+namespace {
+
+class FolderWalkTest : public ::testing::Test {
+protected:
+    ~FolderWalkTest() override { setFolderLister({}); }
+
+    // The folder's path as the walk writes it, with its trailing separator.
+    QString folder(const QString& relative = QString()) const {
+        return relative.isEmpty() ? tree.path() + QLatin1Char('/')
+                                  : tree.path() + QLatin1Char('/') + relative + QLatin1Char('/');
+    }
+    QStringList walk(bool recurse = true) const {
+        QStringList folders{folder()};
+        GetSubDirectories2016(folders, recurse);
+        return folders;
+    }
+    // Makes the listing of the named folders fail as the file system would.
+    void failListing(const QStringList& relatives, ListingFailure failure) {
+        QStringList paths;
+        for (const QString& r : relatives) {
+            paths << folder(r);
+        }
+        setFolderLister([paths, failure](const QString& f) {
+            if (paths.contains(f)) {
+                return FolderListing{{}, failure, QStringLiteral("Permission denied")};
+            }
+            return ListFolderOnDisk(f);
+        });
+    }
+
+    TempFolder tree;
+    FakeDialogs fakeDialogs;
+};
+
+TEST_F(FolderWalkTest, BreadthFirstLevelByLevelGroupedByParent) {
+    for (const char* name : {"b/z", "a/y", "a/x/deep", "C"}) {
+        tree.mkdir(QLatin1String(name));
+    }
+    tree.write(QStringLiteral("a/file.vcf"), "x");  // files are no folders
+    EXPECT_EQ(walk(),
+              (QStringList{folder(), folder(QStringLiteral("a")), folder(QStringLiteral("b")),
+                           folder(QStringLiteral("C")), folder(QStringLiteral("a/x")),
+                           folder(QStringLiteral("a/y")), folder(QStringLiteral("b/z")),
+                           folder(QStringLiteral("a/x/deep"))}));
+    EXPECT_EQ(walk(false), (QStringList{folder(), folder(QStringLiteral("a")),
+                                        folder(QStringLiteral("b")), folder(QStringLiteral("C"))}));
+    EXPECT_TRUE(fakeDialogs.shown.isEmpty());
+}
+
+TEST_F(FolderWalkTest, FolderWithoutSubfoldersStaysAsItWas) {
+    tree.write(QStringLiteral("only.vcf"), "x");
+    EXPECT_EQ(walk(), QStringList{folder()});
+}
+
+TEST_F(FolderWalkTest, RefusedNamesLeaveOutTheirWholeSubtree) {
+    const QStringList refused = {QStringLiteral("en\u2013dash"), QStringLiteral("euro\u20ac"),
+                                 QStringLiteral("ctl\u0001"), QStringLiteral("ask?"),
+                                 QStringLiteral("kanji\u65e5")};
+    for (const QString& name : refused) {
+        tree.mkdir(name + QStringLiteral("/inner"));
+    }
+    tree.mkdir(QStringLiteral("caf\u00e9/inner"));
+    // A name whose bytes are no UTF-8 cannot be named again as text: refused as well.
+    const QByteArray rawName = QFile::encodeName(tree.path()) + "/raw\xff";
+    ASSERT_EQ(::mkdir(rawName.constData(), 0755), 0);
+    EXPECT_EQ(walk(), (QStringList{folder(), folder(QStringLiteral("caf\u00e9")),
+                                   folder(QStringLiteral("caf\u00e9/inner"))}));
+    ::rmdir(rawName.constData());  // the temporary folder's clean-up cannot name it
+}
+
+TEST_F(FolderWalkTest, FoldersThatCannotBeListedAreDroppedAndTheWalkGoesOn) {
+    for (const char* name : {"locked1/below", "locked2/below", "open/below"}) {
+        tree.mkdir(QLatin1String(name));
+    }
+    failListing({QStringLiteral("locked1"), QStringLiteral("locked2")}, ListingFailure::Permission);
+    EXPECT_EQ(walk(), (QStringList{folder(), folder(QStringLiteral("open")),
+                                   folder(QStringLiteral("open/below"))}));
+    EXPECT_TRUE(fakeDialogs.shown.isEmpty());
+}
+
+TEST_F(FolderWalkTest, StartFolderThatCannotBeListedIsRemoved) {
+    tree.mkdir(QStringLiteral("sub"));
+    for (ListingFailure failure : {ListingFailure::Permission, ListingFailure::Missing}) {
+        failListing({QString()}, failure);
+        EXPECT_TRUE(walk().isEmpty());
+    }
+    // Any other failure ends the work on the folder but keeps it.
+    failListing({QString()}, ListingFailure::Other);
+    EXPECT_EQ(walk(), QStringList{folder()});
+}
+
+TEST_F(FolderWalkTest, UnreadableFolderOnDisk) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every folder";
+    }
+    const QString locked = tree.mkdir(QStringLiteral("locked"));
+    tree.mkdir(QStringLiteral("locked/below"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    EXPECT_EQ(walk(), QStringList{folder()});
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+TEST_F(FolderWalkTest, PathsOf260CharactersOrMoreAreNotListed) {
+    const int room = 259 - folder().size() - 1;  // a child's path with its separator: 259
+    ASSERT_GT(room, 10);
+    ASSERT_LT(room + 1, 256);
+    const QString fits(room, QLatin1Char('f'));
+    const QString tooLong(room + 1, QLatin1Char('t'));
+    tree.mkdir(fits + QStringLiteral("/kept"));
+    tree.mkdir(tooLong + QStringLiteral("/lost"));
+    ASSERT_EQ(folder(fits).size(), 259);
+    ASSERT_EQ(folder(tooLong).size(), 260);
+    EXPECT_EQ(walk(), (QStringList{folder(), folder(fits), folder(tooLong),
+                                   folder(fits + QStringLiteral("/kept"))}));
+}
+
+TEST_F(FolderWalkTest, LinksAreWalkedOnceAndNeverRound) {
+    TempFolder outside;
+    outside.mkdir(QStringLiteral("x"));
+    tree.mkdir(QStringLiteral("a"));
+    ASSERT_TRUE(QFile::link(tree.path(), tree.file(QStringLiteral("a/up"))));
+    ASSERT_TRUE(QFile::link(outside.path(), tree.file(QStringLiteral("a/elsewhere"))));
+    ASSERT_TRUE(QFile::link(outside.path(), tree.file(QStringLiteral("a/same"))));
+    ASSERT_TRUE(QFile::link(tree.file(QStringLiteral("gone")), tree.file(QStringLiteral("dead"))));
+    // A link to a folder not met before is walked like the folder; one back up the tree, or to
+    // a folder already met, is not.
+    EXPECT_EQ(walk(), (QStringList{folder(), folder(QStringLiteral("a")),
+                                   folder(QStringLiteral("a/elsewhere")),
+                                   folder(QStringLiteral("a/elsewhere/x"))}));
+}
+
+TEST_F(FolderWalkTest, ClosingTheProgramStopsTheWalk) {
+    tree.mkdir(QStringLiteral("a/b"));
+    markProgramClosing();
+    const QStringList folders = walk();
+    resetProgramClosing();
+    EXPECT_EQ(folders, QStringList{folder()});
+}
+
+TEST_F(FolderWalkTest, FilesInFolderTakeHiddenFilesAndLeaveFolders) {
+    tree.write(QStringLiteral("b.vcf"), "x");
+    tree.write(QStringLiteral(".hidden.vcf"), "x");
+    tree.write(QStringLiteral("A.VCF"), "x");
+    tree.write(QStringLiteral("noext"), "x");
+    tree.mkdir(QStringLiteral("folder.vcf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.file(QStringLiteral("pipe.vcf"))).constData(), 0644),
+              0);
+    ASSERT_TRUE(
+        QFile::link(tree.file(QStringLiteral("gone")), tree.file(QStringLiteral("dead.vcf"))));
+    ASSERT_TRUE(
+        QFile::link(tree.file(QStringLiteral("b.vcf")), tree.file(QStringLiteral("link.vcf"))));
+    EXPECT_EQ(GetFilesInFolder(tree.path(), QStringLiteral("*.*")),
+              (QStringList{QString(), QStringLiteral(".hidden.vcf"), QStringLiteral("A.VCF"),
+                           QStringLiteral("b.vcf"), QStringLiteral("link.vcf"),
+                           QStringLiteral("noext")}));
+    EXPECT_EQ(GetFilesInFolder(folder(), QStringLiteral("*.vcf")),
+              (QStringList{QString(), QStringLiteral(".hidden.vcf"), QStringLiteral("A.VCF"),
+                           QStringLiteral("b.vcf"), QStringLiteral("link.vcf")}));
+    EXPECT_EQ(GetFilesInFolder(tree.path(), QStringLiteral("noext.*")),
+              (QStringList{QString(), QStringLiteral("noext")}));
+}
+
+TEST_F(FolderWalkTest, FilesInFolderWithNoneFoundIsOneEmptyText) {
+    tree.mkdir(QStringLiteral("empty/sub.vcf"));
+    EXPECT_EQ(GetFilesInFolder(tree.file(QStringLiteral("empty")), QStringLiteral("*.*")),
+              QStringList{QString()});
+    EXPECT_EQ(GetFilesInFolder(tree.file(QStringLiteral("missing")), QStringLiteral("*.*")),
+              QStringList{QString()});
+    failListing({QStringLiteral("empty")}, ListingFailure::Permission);
+    EXPECT_THROW(GetFilesInFolder(tree.file(QStringLiteral("empty")), QStringLiteral("*.*")),
+                 Failure);
+}
+
+TEST_F(FolderWalkTest, FileExistsApiOnlyForFilesThatOpen) {
+    const QString file = tree.write(QStringLiteral("f.vcf"), "x");
+    const QString pipe = tree.file(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const struct {
+        QString path;
+        bool exists;
+    } cases[] = {{file, true},
+                 {tree.path(), false},
+                 {tree.file(QStringLiteral("missing")), false},
+                 {pipe, false},
+                 {QString(), false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileExistsApi(c.path), c.exists) << c.path.toStdString();
+    }
+}
+
+TEST(HasInvalidNameChars, CodesOfTheWesternCodePage) {
+    const struct {
+        const char16_t* name;
+        bool invalid;
+    } cases[] = {
+        {u"", false},
+        {u"Contacts 2021", false},
+        {u"caf\u00e9 \u00ff", false},
+        {u"~{}", false},
+        {u"\u00a0", false},
+        {u"a\u2013b", true},
+        {u"\u20ac", true},
+        {u"\u0081", true},
+        {u"\u009f", true},
+        {u"\u007f", true},
+        {u"tab\t", true},
+        {u"a?b", true},
+        {u"\u65e5\u672c", true},
+        {u"\U0001F600", true},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(HasInvalidNameChars(name), c.invalid) << name.toStdString();
+    }
+}
+
+TEST(BrowseForFolder, GivesTheChosenFolderWithoutTrailingSeparator) {
+    FakeDialogs fake;
+    const struct {
+        const char* answer;
+        const char* result;
+    } cases[] = {{"/data/Contacts", "/data/Contacts"},
+                 {"/data/Contacts/", "/data/Contacts"},
+                 {"/", "/"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        fake.answerNextFolderChooser(QLatin1String(c.answer));
+        EXPECT_EQ(BrowseForFolder(nullptr, QStringLiteral("Please select folder:"),
+                                  QStringLiteral("/start")),
+                  QLatin1String(c.result));
+    }
+    ASSERT_EQ(fake.shown.size(), 4);
+    EXPECT_EQ(fake.shown[0].text, QStringLiteral("Please select folder:"));
+    EXPECT_EQ(fake.shown[0].defaultText, QStringLiteral("/start"));
+}
+
+}  // namespace
