@@ -1,15 +1,29 @@
 #include "Form1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include "Events.h"
 #include "FileListView.h"
+#include "SkinFramework.h"
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      SkinFramework1(std::make_unique<StyleSheetSkin>()) {
     setObjectName(QStringLiteral("Form1"));
     createControls();
     connectHandlers();
+    // The window opens centred on the screen; it is never sized or placed again.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
 }
 
 Form1::~Form1() = default;
@@ -31,8 +45,17 @@ void Form1::connectHandlers() {
     for (const auto& click : clicks) {
         connect(click.button, &QPushButton::clicked, this, click.handler);
     }
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &FileListView::listDoubleClicked, this, &Form1::ListView1_DblClick);
     setUpSetLists();
+}
+
+void Form1::SetMainCaption() {
+    setWindowTitle(QStringLiteral("Quorvane Software"));
+}
+
+void Form1::CreateFileListColumn() {
+    ListView1->setHeaderLabels({QStringLiteral("File(s)")});
+    ListView1->header()->resizeSection(0, (7000 + 7) / 15);  // 7000 twips
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "WindowPointer.h"
 
@@ -13,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class SkinFramework;
 
 // The main window. Its controls carry the names of the window's design, so that tests and
 // readers find them by those names; each event handler is named after its control and event.
@@ -60,10 +62,15 @@ public:
     QPushButton* PushButton13 = nullptr;  // "Add VCF File(s)"
     QPushButton* PushButton14 = nullptr;  // "..."
     QPushButton* PushButton17 = nullptr;  // "Remove Filenames Contain. X"
+    // The skin component that ApplySkin (Look.h) reaches by member number.
+    std::unique_ptr<SkinFramework> SkinFramework1;
 
     // Start-up and shutdown (Form1_Startup.cpp).
     void Form_Load();
     void Form_Unload();
+    // Parts of the start-up that belong to the window's design (Form1.cpp).
+    void SetMainCaption();        // "Quorvane Software"
+    void CreateFileListColumn();  // the list's one column "File(s)", 7000 twips
 
     // The run (Form1_Run.cpp).
     void PushButton1_Click();
@@ -103,6 +110,7 @@ protected:
 
 private:
     void createControls();   // Form1Layout.cpp
+    void setFocusOrder();    // Form1Layout.cpp
     void connectHandlers();  // Form1.cpp
     void setUpSetLists();    // Form1_Sets.cpp
     WindowPointer pointer_{this};

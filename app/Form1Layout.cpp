@@ -9,6 +9,7 @@
 
 #include "FileListView.h"
 #include "Form1.h"
+#include "Look.h"
 
 namespace {
 
@@ -51,10 +52,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 }  // namespace
 
 void Form1::createControls() {
+    // 15960 x 6585 twips of client area, fixed: no resizing and no maximize button.
+    setFixedSize(1064, 439);
+    // Labels, option buttons, frames, text boxes, combo boxes and the list take the window's font.
     setFont(textFont());
 
     ListView1 = make<FileListView>(this, "ListView1");
     ListView1->setGeometry(twipsRect(120, 120, 7800, 4320));
+    ListView1->setToolTip(
+        QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line to "
+                       "right and out of window to reveal full names."));
 
     const int rowTops[] = {4540, 5050, 5560, 6070};
     const int leftX = 120, rightX = 120 + 3840 + 120, bw = 3840, bh = 405;
@@ -153,4 +160,20 @@ void Form1::createControls() {
 
     PushButton1 = button(this, "PushButton1", QStringLiteral("Start Replacing"),
                          twipsRect(8040, 6070, 7800, 405));
+
+    setFocusOrder();
+    ApplyDesignColours(*this);
+}
+
+void Form1::setFocusOrder() {
+    QWidget* const order[] = {
+        ListView1,    PushButton9,  PushButton17, PushButton11, PushButton3,  PushButton13,
+        TabControl1,  Text1,        Text2,        Combo1,       Combo2,       PushButton7,
+        PushButton6,  PushButton4,  Option3,      Option2,      Option1,      PushButton2,
+        PushButton1,  PushButton10, PushButton5,  PushButton8,  PushButton12, Text3,
+        PushButton14, Option4,      Option5,
+    };
+    for (size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class FileListView;
 class QTreeWidgetItem;
 
 // The FileList: the entries of the main window's list view, positions 1 to count. Every command
-// that builds or edits the list goes through these operations.
+// that builds or edits the list goes through these operations. An entry is the list view's item;
+// dragging exchanges the texts of two entries and moves no entry.
 namespace FileList {
 int count(const FileListView& list);
 // The text at position i (1 to count); a position outside that range throws Failure.
@@ -15,4 +17,32 @@ void append(FileListView& list, const QString& text);
 // Removes the entry at position i (1 to count); outside that range throws Failure.
 void removeAt(FileListView& list, int position);
 void clear(FileListView& list);
+
+// The entry at position i (1 to count); outside that range throws Failure.
+QTreeWidgetItem* entryAt(const FileListView& list, int position);
+// The entry under a point of the list's viewport, or nullptr.
+QTreeWidgetItem* entryAtPoint(const FileListView& list, const QPoint& viewportPoint);
+// The position (1 to count) of an entry, or 0 when it is not (or no longer) in the list.
+int positionOf(const FileListView& list, const QTreeWidgetItem* entry);
+void setEntryText(QTreeWidgetItem& entry, const QString& text);
+// The selected entry, or nullptr when none is selected.
+QTreeWidgetItem* selectedEntry(const FileListView& list);
+void select(FileListView& list, QTreeWidgetItem* entry);
+void scrollIntoView(FileListView& list, QTreeWidgetItem* entry);
+
+// While a command walks the list position by position and lets the window handle events (the
+// run, a name filter), the order of the entries must stay as it is: a reorder could hand the walk
+// an entry it has already met. Such commands hold an OrderLock; the drag code asks
+// reorderAllowed() before it exchanges two entries.
+class OrderLock {
+public:
+    explicit OrderLock(FileListView& list);
+    ~OrderLock();
+    OrderLock(const OrderLock&) = delete;
+    OrderLock& operator=(const OrderLock&) = delete;
+
+private:
+    FileListView& list_;
+};
+bool reorderAllowed(const FileListView& list);
 }  // namespace FileList

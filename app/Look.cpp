@@ -1,0 +1,98 @@
+#include "Look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Desktop.h"
+#include "Form1.h"
+#include "PathHelpers.h"
+#include "SkinFramework.h"
+
+namespace {
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Frames are the group boxes and the plain captionless frame; list views and labels are frames
+// to Qt too, so the class is compared exactly.
+bool isFrame(const QWidget* widget) {
+    return qobject_cast<const QGroupBox*>(widget) ||
+           widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+bool takesButtonFace(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
+           qobject_cast<const QCheckBox*>(widget) || isFrame(widget);
+}
+
+// A skin file counts when it is an ordinary file: no attribute but read-only or archive.
+bool isOrdinaryFile(const QString& path) {
+    const std::int32_t attributes = FileAttributes(path);
+    return attributes != -1 &&
+           (attributes & ~(FileAttribute::ReadOnly | FileAttribute::Archive)) == 0;
+}
+
+QString skinFilePath() {
+    return programFile(QStringLiteral("x/o.cjs"));
+}
+
+}  // namespace
+
+QColor SystemButtonFace() {
+    return QApplication::palette("QPushButton").color(QPalette::Button);
+}
+
+QColor SystemMenu() {
+    return QApplication::palette("QMenu").color(QPalette::Window);
+}
+
+void ApplyDesignColours(Form1& window) {
+    setBackground(&window, Qt::white);
+    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4}) {
+        setBackground(label, SystemMenu());
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, Qt::white);
+        palette.setColor(QPalette::ButtonText,
+                         QApplication::palette("QPushButton").color(QPalette::ButtonText));
+        button->setPalette(palette);
+    }
+}
+
+void ApplySkin(Form1& window) {
+    if (!isOrdinaryFile(skinFilePath())) {
+        return;
+    }
+    const QColor buttonFace = SystemButtonFace();
+    setBackground(&window, buttonFace);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (takesButtonFace(control)) {
+            setBackground(control, buttonFace);
+        }
+    }
+    SkinFramework& skin = *window.SkinFramework1;
+    skin.invoke(SkinMember::LoadSkin, {skinFilePath(), QString()});
+    const qint32 options = skin.property(SkinMember::ApplyOptions).toInt();
+    skin.setProperty(SkinMember::ApplyOptions, options | 1);
+    skin.setProperty(SkinMember::AutoApplyNewWindows, true);
+    skin.setProperty(SkinMember::AutoApplyNewThreads, true);
+    skin.invoke(SkinMember::ApplyWindow, {QVariant::fromValue<QWidget*>(&window)});
+}
+
+QIcon AppIcon() {
+    Q_INIT_RESOURCE(app);
+    QIcon icon;
+    for (int size : {32, 48, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
