@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "FileDrops.h"
+
 FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -14,9 +16,21 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setHeaderLabels({QString()});
     header()->setStretchLastSection(false);
     setHeaderHidden(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
     emit listDoubleClicked();
+}
+
+void FileListView::dragEnterEvent(QDragEnterEvent* event) {
+    AnswerFileDrag(*event);
+}
+void FileListView::dragMoveEvent(QDragMoveEvent* event) {
+    AnswerFileDrag(*event);
+}
+void FileListView::dropEvent(QDropEvent* event) {
+    TakeFileDrop(*this, *event);
 }

@@ -1,0 +1,74 @@
+#include "AddFiles.h"
+
+#include "FileList.h"
+#include "PathHelpers.h"
+#include "TextFileAccess.h"
+
+FileChooserRequest AddFilesChooserRequest() {
+    FileChooserRequest request;
+    request.title = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+    request.filter = QStringLiteral("VCF Files (*.vcf)|*.vcf|All Files (*.*)|*.*|");
+    request.multiSelect = true;
+    return request;
+}
+
+FileChooserRequest LoadListsChooserRequest() {
+    FileChooserRequest request;
+    request.title = QStringLiteral("Load List(s) - Hold Ctrl to select multiple list files");
+    request.filter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
+    request.multiSelect = true;
+    return request;
+}
+
+bool FitsChooserNameBuffer(const QString& chooserResult) {
+    return chooserResult.size() <= ChooserNameBufferSize;
+}
+
+QString TooManyFilesMessage() {
+    return QStringLiteral(
+        "You've selected too many files to add.\r\rPlease try adding via the "
+        "\"Add All\" button.");
+}
+
+QStringList ChosenPaths(const QString& chooserResult) {
+    if (chooserResult.isEmpty()) {
+        return {};
+    }
+    const QStringList parts = chooserResult.split(QChar(u'\0'));
+    if (parts.size() == 1) {
+        return parts;
+    }
+    const QString& folder = parts.first();
+    QStringList paths;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        // An empty name would name the folder itself, which nobody chose.
+        if (!parts[i].isEmpty()) {
+            paths << NormalizePath(folder + pathSeparator() + parts[i]);
+        }
+    }
+    return paths;
+}
+
+namespace {
+bool holdsOnlySpaces(const QString& line) {
+    for (const QChar c : line) {
+        if (c != QLatin1Char(' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+void LoadListFromFile(FileListView& list, const QString& path) {
+    if (!PathExists(path)) {
+        showMessage(QStringLiteral("File not found"));
+        return;
+    }
+    const QStringList lines = LoadFileLines(path);
+    for (const QString& line : lines) {
+        if (!holdsOnlySpaces(line)) {
+            FileList::append(list, line);
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "FileDrops.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QUrl>
+
+#include "AddFolder.h"
+#include "Events.h"
+#include "ExtensionTest.h"
+#include "FileList.h"
+#include "FileListView.h"
+#include "PathHelpers.h"
+
+QStringList DroppedPaths(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+Qt::DropAction DropActionFor(const QMimeData* data, Qt::DropActions offered) {
+    if (DroppedPaths(data).isEmpty()) {
+        return Qt::IgnoreAction;
+    }
+    if (offered & Qt::CopyAction) {
+        return Qt::CopyAction;
+    }
+    if (offered & Qt::LinkAction) {
+        return Qt::LinkAction;
+    }
+    return Qt::IgnoreAction;
+}
+
+void DropOnFileList(FileListView& list, const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (programClosing()) {
+            return;
+        }
+        try {
+            const std::int32_t attributes = FileAttributes(path);
+            if (attributes != -1 && (attributes & FileAttribute::Directory)) {
+                if (!AddFolderTree(list, path, QStringLiteral("*.*"))) {
+                    return;
+                }
+            } else {
+                FileList::append(list, path);
+            }
+        } catch (...) {
+            // Nothing a drag brings may stop the drop: the next item is taken.
+        }
+    }
+    if (!programClosing()) {
+        ValidateListFiles(list);
+    }
+}
+
+void AnswerFileDrag(QDropEvent& event) {
+    const Qt::DropAction action = DropActionFor(event.mimeData(), event.possibleActions());
+    if (action == Qt::IgnoreAction) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(action);
+    event.accept();
+}
+
+void TakeFileDrop(FileListView& list, QDropEvent& event) {
+    AnswerFileDrag(event);
+    if (!event.isAccepted()) {
+        return;
+    }
+    const QStringList paths = DroppedPaths(event.mimeData());
+    QPointer<FileListView> target(&list);
+    QMetaObject::invokeMethod(
+        &list,
+        [target, paths] {
+            if (target) {
+                DropOnFileList(*target, paths);
+            }
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDropEvent>
+#include <QStringList>
+#include <Qt>
+
+class FileListView;
+class QMimeData;
+
+// Files and folders dropped from the file manager onto the file list. Nothing here shows a box of
+// its own or lets a failure out: a drag can bring anything.
+
+// The local file paths a drag carries, in the drag source's order; empty when it carries none.
+QStringList DroppedPaths(const QMimeData* data);
+
+// The action the list takes for a drag: a copy (or a link) whenever the source offers one, so
+// the source never deletes what it dragged; Qt::IgnoreAction refuses the drag.
+Qt::DropAction DropActionFor(const QMimeData* data, Qt::DropActions offered);
+
+// Each dropped item in order: a folder adds its whole tree with every extension, anything else
+// is appended exactly as dropped. The extension test follows. No busy pointer is set.
+void DropOnFileList(FileListView& list, const QStringList& paths);
+
+// The list view's side of a drag: answers a drag that enters or moves over the list (refused
+// when it carries no local files), and takes a drop. The dropped items are handled once the
+// event loop turns, so the file manager is not kept waiting on the walk or the question.
+void AnswerFileDrag(QDropEvent& event);
+void TakeFileDrop(FileListView& list, QDropEvent& event);

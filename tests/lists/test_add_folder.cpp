@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+
+#include "AddFolder.h"
+#include "Events.h"
+#include "Failure.h"
+#include "FakeDialogs.h"
+#include "FileList.h"
+#include "FileListView.h"
+#include "TestFiles.h"
+
+namespace {
+
+QStringList entries(const FileListView& list) {
+    QStringList texts;
+    for (int i = 1; i <= FileList::count(list); ++i) {
+        texts << FileList::entryText(list, i);
+    }
+    return texts;
+}
+
+// A file system of the test's making: fixed subfolders and names, every file opens.
+struct ScriptedSource {
+    QStringList walkInput;
+    QStringList listedFolders;
+    QStringList subfolders;                        // what the walk appends
+    QMap<QString, QStringList> namesByFolder;      // names, without the position-0 placeholder
+    QMap<QString, std::int32_t> attributesByPath;  // 32 (archive) when absent
+    QStringList unopenable;
+    QStringList failingFolders;
+
+    FolderSource source() {
+        return FolderSource{
+            [this](QStringList& folders, bool) {
+                walkInput = folders;
+                folders << subfolders;
+            },
+            [this](const QString& folder, const QString&) {
+                listedFolders << folder;
+                if (failingFolders.contains(folder)) {
+                    fail(QStringLiteral("Permission denied: ") + folder);
+                }
+                return QStringList{QString()} + namesByFolder.value(folder);
+            },
+            [this](const QString& path) { return !unopenable.contains(path); },
+            [this](const QString& path) { return attributesByPath.value(path, 32); },
+        };
+    }
+};
+
+}  // namespace
+
+TEST(AddFolderTree, RootFolderGivesSingleSeparators) {
+    FileListView list;
+    ScriptedSource fs;
+    fs.subfolders = {QStringLiteral("//sub/")};
+    fs.namesByFolder[QStringLiteral("/")] = {QStringLiteral("a.vcf")};
+    fs.namesByFolder[QStringLiteral("//sub")] = {QStringLiteral("b.vcf")};
+    EXPECT_TRUE(AddFolderTree(list, QStringLiteral("/"), QStringLiteral("*.vcf"), {}, fs.source()));
+    EXPECT_EQ(fs.walkInput, QStringList{QStringLiteral("//")});
+    EXPECT_EQ(fs.listedFolders, (QStringList{QStringLiteral("/"), QStringLiteral("//sub")}));
+    EXPECT_EQ(entries(list), (QStringList{QStringLiteral("/a.vcf"), QStringLiteral("/sub/b.vcf")}));
+}
+
+TEST(AddFolderTree, FoundFilesPassTheAcceptanceRule) {
+    FileListView list;
+    ScriptedSource fs;
+    for (const char* name :
+         {"~$x.vcf", "a~b.vcf", "gone.vcf", "h34.vcf", "h2.vcf", "h35.vcf", "h38.vcf", "ok.vcf"}) {
+        fs.namesByFolder[QStringLiteral("/d")] << QLatin1String(name);
+    }
+    fs.unopenable = {QStringLiteral("/d/gone.vcf")};
+    fs.attributesByPath = {{QStringLiteral("/d/h34.vcf"), 34},
+                           {QStringLiteral("/d/h2.vcf"), 2},
+                           {QStringLiteral("/d/h35.vcf"), 35},
+                           {QStringLiteral("/d/h38.vcf"), 38}};
+    AddFolderTree(list, QStringLiteral("/d"), QStringLiteral("*.vcf"), {}, fs.source());
+    EXPECT_EQ(entries(list),
+              (QStringList{QStringLiteral("/d/a~b.vcf"), QStringLiteral("/d/h2.vcf"),
+                           QStringLiteral("/d/h35.vcf"), QStringLiteral("/d/h38.vcf"),
+                           QStringLiteral("/d/ok.vcf")}));
+}
+
+TEST(AddFolderTree, FolderThatCannotBeListedIsReportedAndTheNextIsTaken) {
+    FileListView list;
+    ScriptedSource fs;
+    fs.subfolders = {QStringLiteral("/d/locked/"), QStringLiteral("/d/open/")};
+    fs.failingFolders = {QStringLiteral("/d/locked")};
+    fs.namesByFolder[QStringLiteral("/d/open")] = {QStringLiteral("c.vcf")};
+    QStringList reports;
+    AddFolderTree(
+        list, QStringLiteral("/d"), QStringLiteral("*.vcf"),
+        [&](const QString& description) { reports << description; }, fs.source());
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Permission denied: /d/locked")});
+    EXPECT_EQ(entries(list), QStringList{QStringLiteral("/d/open/c.vcf")});
+}
+
+TEST(AddFolderTree, ClosingTheWindowDuringTheWalkStopsAtOnce) {
+    FileListView list;
+    ScriptedSource fs;
+    fs.namesByFolder[QStringLiteral("/d")] = {QStringLiteral("a.vcf")};
+    FolderSource source = fs.source();
+    source.walk = [](QStringList&, bool) { markProgramClosing(); };
+    EXPECT_FALSE(AddFolderTree(list, QStringLiteral("/d"), QStringLiteral("*.vcf"), {}, source));
+    resetProgramClosing();
+    EXPECT_EQ(FileList::count(list), 0);
+}
+
+// The same addition on folders made on disk, through the real walk and listing.
+class AddFolderOnDisk : public ::testing::Test {
+protected:
+    FakeDialogs fake;
+    FileListView list;
+    TempFolder temp;
+    QString root() const { return temp.file(QStringLiteral("tree")); }
+    QString at(const char* relative) const {
+        return root() + QLatin1Char('/') + QLatin1String(relative);
+    }
+    void make(const char* relative) {
+        temp.write(QStringLiteral("tree/") + QLatin1String(relative), "BEGIN:VCARD\r\n");
+    }
+};
+
+TEST_F(AddFolderOnDisk, OwnFilesFirstThenLevelByLevel) {
+    for (const char* name : {"sub2/deep2/d2.vcf", "sub1/deep/d1.vcf", "sub2/s2.vcf", "sub1/s1.vcf",
+                             "r.vcf", "notes.txt", "sub1/notes.txt"}) {
+        make(name);
+    }
+    EXPECT_TRUE(AddFolderTree(list, root(), QStringLiteral("*.vcf")));
+    EXPECT_EQ(entries(list), (QStringList{at("r.vcf"), at("sub1/s1.vcf"), at("sub2/s2.vcf"),
+                                          at("sub1/deep/d1.vcf"), at("sub2/deep2/d2.vcf")}));
+    EXPECT_TRUE(fake.errorReports().isEmpty());
+}
+
+TEST_F(AddFolderOnDisk, TildeNamesAndHiddenArchiveFilesAreSkipped) {
+    for (const char* name : {"~$x.vcf", "a~b.vcf", ".hidden.vcf", ".readonly.vcf"}) {
+        make(name);
+    }
+    QFile::setPermissions(at(".readonly.vcf"), QFile::ReadOwner | QFile::ReadGroup);
+    AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+    QStringList found = entries(list);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{at(".readonly.vcf"), at("a~b.vcf")}));
+}
+
+TEST_F(AddFolderOnDisk, SameFolderTwiceListsEachFileTwice) {
+    make("a.vcf");
+    make("sub/b.vcf");
+    AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+    AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+    EXPECT_EQ(entries(list),
+              (QStringList{at("a.vcf"), at("sub/b.vcf"), at("a.vcf"), at("sub/b.vcf")}));
+}
