@@ -1,0 +1,159 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstdlib>
+
+#include "Failure.h"
+#include "FileBytes.h"
+
+namespace textio {
+
+namespace {
+
+QByteArray folderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0) {
+        return QByteArray(".");
+    }
+    return slash == 0 ? QByteArray("/") : name.left(slash);
+}
+
+// The file a write to `name` lands in: symlinks followed, also one that points at nothing yet
+// (the write then creates its target, as opening the link for writing would).
+QByteArray resolveLinks(const QByteArray& name, const QString& path) {
+    QByteArray current = name;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(current.constData(), &st) != 0) {
+            if (errno == ENOENT) {
+                return current;
+            }
+            fail(cannotWriteText(path, errno));
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            return current;
+        }
+        QByteArray link(qMax<qsizetype>(st.st_size, 255) + 1, Qt::Uninitialized);
+        const ssize_t n = ::readlink(current.constData(), link.data(), link.size());
+        if (n < 0 || n >= link.size()) {
+            fail(cannotWriteText(path, n < 0 ? errno : ENAMETOOLONG));
+        }
+        link.truncate(n);
+        if (link.startsWith('/') || !current.contains('/')) {
+            current = link;
+        } else {
+            current = current.left(current.lastIndexOf('/') + 1) + link;
+        }
+    }
+    fail(cannotWriteText(path, ELOOP));
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!tempName_.isEmpty()) {
+        ::unlink(tempName_.constData());
+    }
+}
+
+void AtomicFile::failWrite(int error) const {
+    fail(cannotWriteText(path_, error));
+}
+
+void AtomicFile::open(bool keepOld) {
+    target_ = resolveLinks(QFile::encodeName(path_), path_);
+    struct stat st;
+    targetExists_ = ::stat(target_.constData(), &st) == 0;
+    if (targetExists_) {
+        if (!S_ISREG(st.st_mode)) {
+            fail(S_ISDIR(st.st_mode)
+                     ? cannotWriteText(path_, EISDIR)
+                     : QStringLiteral("Cannot write \"%1\": it is not a regular file").arg(path_));
+        }
+        // A file its owner protected from writing stays protected, as an in-place write would.
+        if (::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) {
+            failWrite(errno);
+        }
+        mode_ = st.st_mode & 07777;
+        owner_ = st.st_uid;
+        group_ = st.st_gid;
+    } else {
+        mode_ = newFileMode();
+    }
+
+    const QByteArray folder = folderOf(target_);
+    const QByteArray name = target_.mid(target_.lastIndexOf('/') + 1);
+    QByteArray pattern = folder + (folder.endsWith('/') ? "" : "/") + '.' +
+                         (name.size() <= 200 ? name : QByteArray("quorvane")) + ".XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        failWrite(errno);
+    }
+    tempName_ = pattern;
+
+    if (keepOld && targetExists_) {
+        const QByteArray old = readRegularFile(QFile::decodeName(target_));
+        write(old.constData(), old.size());
+    }
+}
+
+void AtomicFile::write(const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            failWrite(errno);
+        }
+        if (n == 0) {
+            fail(QStringLiteral("Cannot write \"%1\": the system took only part of the data")
+                     .arg(path_));
+        }
+        data += n;
+        size -= n;
+    }
+}
+
+void AtomicFile::commit(bool sync) {
+    if (targetExists_) {
+        struct stat st;
+        if (::fstat(fd_, &st) == 0 && (st.st_uid != owner_ || st.st_gid != group_) &&
+            ::fchown(fd_, owner_, group_) != 0) {
+            // Not allowed to give the file away: keep at least its group when we belong to it.
+            [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), group_);
+        }
+    }
+    // After the owner, since a change of owner clears the set-id bits.
+    if (::fchmod(fd_, mode_) != 0) {
+        failWrite(errno);
+    }
+    if (sync && ::fdatasync(fd_) != 0) {
+        failWrite(errno);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        failWrite(errno);
+    }
+    if (::rename(tempName_.constData(), target_.constData()) != 0) {
+        failWrite(errno);
+    }
+    tempName_.clear();
+}
+
+}  // namespace textio

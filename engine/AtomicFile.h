@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QString>
+
+// One output file replaced atomically: the new content goes into a temporary file in the
+// target's own folder, which is synced and renamed over the target only when all of it was
+// written. Until then, and after any failure, the target holds exactly what it held before.
+// A symlink is written through (the link stays a link); the target's mode bits and, where the
+// system allows, its owner are kept; a new file gets 0666 less the umask.
+namespace textio {
+
+class AtomicFile {
+public:
+    explicit AtomicFile(QString path) : path_(std::move(path)) {}
+    ~AtomicFile();  // removes the temporary file unless committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file; with keepOld the target's present content is copied in first
+    // (a missing target counts as empty). Throws Failure.
+    void open(bool keepOld);
+    // Writes every byte or throws Failure; a write that stops short counts as failed.
+    void write(const char* data, qsizetype size);
+    // Mode, owner, data sync (when asked), close, rename over the target. Throws Failure.
+    void commit(bool sync);
+
+    const QString& path() const { return path_; }
+
+private:
+    [[noreturn]] void failWrite(int error) const;
+
+    QString path_;         // as the caller named it, for messages
+    QByteArray target_;    // the file finally written, symlinks resolved
+    QByteArray tempName_;  // empty until the temporary file exists
+    int fd_ = -1;
+    bool targetExists_ = false;
+    mode_t mode_ = 0;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
+};
+
+}  // namespace textio

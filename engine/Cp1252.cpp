@@ -1,0 +1,74 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace textio {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F.
+constexpr std::array<char16_t, 32> HighRow = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::array<char16_t, 256> makeDecodeTable() {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        table[b] = static_cast<char16_t>(b);
+    }
+    for (int k = 0; k < 32; ++k) {
+        table[0x80 + k] = HighRow[k];
+    }
+    return table;
+}
+
+constexpr std::array<char16_t, 256> DecodeTable = makeDecodeTable();
+
+}  // namespace
+
+void decodeCp1252(const char* bytes, qsizetype n, QChar* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    auto* units = reinterpret_cast<char16_t*>(out);
+    for (qsizetype i = 0; i < n; ++i) {
+        units[i] = DecodeTable[in[i]];
+    }
+}
+
+QString decodeCp1252(const char* bytes, qsizetype n) {
+    QString text(n, Qt::Uninitialized);
+    decodeCp1252(bytes, n, text.data());
+    return text;
+}
+
+int cp1252Byte(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+        return unit;
+    }
+    for (int k = 0; k < 32; ++k) {
+        if (HighRow[k] == unit) {
+            return 0x80 + k;
+        }
+    }
+    return -1;
+}
+
+qsizetype encodeCp1252(QStringView text, char* out) {
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            out[i] = static_cast<char>(unit);
+            continue;
+        }
+        const int byte = cp1252Byte(unit);
+        if (byte < 0) {
+            return i;
+        }
+        out[i] = static_cast<char>(byte);
+    }
+    return -1;
+}
+
+}  // namespace textio

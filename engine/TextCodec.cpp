@@ -1,0 +1,339 @@
+#include "TextCodec.h"
+
+#include <QtEndian>
+
+#include "Cp1252.h"
+#include "Failure.h"
+
+namespace textio {
+
+namespace {
+
+bool startsWith(QByteArrayView head, std::initializer_list<unsigned char> mark) {
+    if (head.size() < static_cast<qsizetype>(mark.size())) {
+        return false;
+    }
+    qsizetype i = 0;
+    for (unsigned char byte : mark) {
+        if (static_cast<unsigned char>(head[i++]) != byte) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isSurrogateValue(char32_t value) {
+    return value >= 0xD800 && value <= 0xDFFF;
+}
+
+[[noreturn]] void refuse(const QString& path, TextMark mark, const QString& why) {
+    fail(QStringLiteral("The file \"%1\" is marked as %2 but %3; it was left as it was.")
+             .arg(path, encodingName(mark), why));
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no cut-off sequence.
+bool isValidUtf8(QByteArrayView body) {
+    const auto* p = reinterpret_cast<const unsigned char*>(body.data());
+    const auto* end = p + body.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - p <= extra || p[1] < low || p[1] > high) {
+            return false;
+        }
+        for (int k = 2; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        p += 1 + extra;
+    }
+    return true;
+}
+
+QString decodeUtf16(QByteArrayView body, bool bigEndian) {
+    QString text(body.size() / 2, Qt::Uninitialized);
+    if (bigEndian) {
+        qFromBigEndian<char16_t>(body.data(), text.size(), text.data());
+    } else {
+        qFromLittleEndian<char16_t>(body.data(), text.size(), text.data());
+    }
+    return text;
+}
+
+// The text of valid UTF-32, or the offset of the first value that is not a character.
+QString decodeUtf32(QByteArrayView body, bool bigEndian, qsizetype& badOffset) {
+    QString text;
+    text.reserve(body.size() / 4);
+    badOffset = -1;
+    for (qsizetype at = 0; at < body.size(); at += 4) {
+        const char32_t value = bigEndian ? qFromBigEndian<quint32>(body.data() + at)
+                                         : qFromLittleEndian<quint32>(body.data() + at);
+        if (value > 0x10FFFF || isSurrogateValue(value)) {
+            badOffset = at;
+            return QString();
+        }
+        if (value >= 0x10000) {
+            text.append(QChar(QChar::highSurrogate(value)));
+            text.append(QChar(QChar::lowSurrogate(value)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(value)));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+TextMark markOf(QByteArrayView head, qint64 size) {
+    if (size >= 4 && startsWith(head, {0xFF, 0xFE, 0x00, 0x00})) {
+        return TextMark::Utf32Le;
+    }
+    if (size >= 4 && startsWith(head, {0x00, 0x00, 0xFE, 0xFF})) {
+        return TextMark::Utf32Be;
+    }
+    if (size >= 3 && startsWith(head, {0xEF, 0xBB, 0xBF})) {
+        return TextMark::Utf8;
+    }
+    if (size >= 2 && startsWith(head, {0xFF, 0xFE})) {
+        return TextMark::Utf16Le;
+    }
+    if (size >= 2 && startsWith(head, {0xFE, 0xFF})) {
+        return TextMark::Utf16Be;
+    }
+    return TextMark::None;
+}
+
+QByteArray markBytesOf(TextMark mark) {
+    switch (mark) {
+        case TextMark::None:
+            return QByteArray();
+        case TextMark::Utf8:
+            return QByteArray("\xEF\xBB\xBF", 3);
+        case TextMark::Utf16Le:
+            return QByteArray("\xFF\xFE", 2);
+        case TextMark::Utf16Be:
+            return QByteArray("\xFE\xFF", 2);
+        case TextMark::Utf32Le:
+            return QByteArray("\xFF\xFE\x00\x00", 4);
+        case TextMark::Utf32Be:
+            return QByteArray("\x00\x00\xFE\xFF", 4);
+    }
+    return QByteArray();
+}
+
+bool isUnicodeMark(TextMark mark) {
+    return mark == TextMark::Utf16Le || mark == TextMark::Utf16Be || mark == TextMark::Utf32Le ||
+           mark == TextMark::Utf32Be;
+}
+
+QString encodingName(TextMark mark) {
+    switch (mark) {
+        case TextMark::None:
+            return QStringLiteral("windows-1252");
+        case TextMark::Utf8:
+            return QStringLiteral("UTF-8");
+        case TextMark::Utf16Le:
+            return QStringLiteral("UTF-16 LE");
+        case TextMark::Utf16Be:
+            return QStringLiteral("UTF-16 BE");
+        case TextMark::Utf32Le:
+            return QStringLiteral("UTF-32 LE");
+        case TextMark::Utf32Be:
+            return QStringLiteral("UTF-32 BE");
+    }
+    return QString();
+}
+
+int fixedUnitBytes(TextMark mark) {
+    if (mark == TextMark::None) {
+        return 1;
+    }
+    return mark == TextMark::Utf16Le || mark == TextMark::Utf16Be ? 2 : 0;
+}
+
+QString decodeBody(QByteArrayView body, TextMark mark, const QString& path) {
+    switch (mark) {
+        case TextMark::None:
+            return decodeCp1252(body.data(), body.size());
+        case TextMark::Utf8:
+            if (!isValidUtf8(body)) {
+                refuse(path, mark, QStringLiteral("holds bytes that are not valid UTF-8"));
+            }
+            return QString::fromUtf8(body);
+        case TextMark::Utf16Le:
+        case TextMark::Utf16Be:
+            if (body.size() % 2 != 0) {
+                refuse(path, mark,
+                       QStringLiteral("holds an odd number of bytes, which is not valid %1")
+                           .arg(encodingName(mark)));
+            }
+            return decodeUtf16(body, mark == TextMark::Utf16Be);
+        case TextMark::Utf32Le:
+        case TextMark::Utf32Be: {
+            if (body.size() % 4 != 0) {
+                refuse(path, mark,
+                       QStringLiteral("its length is not a multiple of 4 bytes, which is not "
+                                      "valid %1")
+                           .arg(encodingName(mark)));
+            }
+            qsizetype badOffset = -1;
+            QString text = decodeUtf32(body, mark == TextMark::Utf32Be, badOffset);
+            if (badOffset >= 0) {
+                refuse(path, mark,
+                       QStringLiteral("holds a value that is not a character at byte %1 of its "
+                                      "text, which is not valid %2")
+                           .arg(badOffset)
+                           .arg(encodingName(mark)));
+            }
+            return text;
+        }
+    }
+    return QString();
+}
+
+void TextEncoder::encode(QStringView text, QByteArray& out) {
+    if (mark_ == TextMark::Utf16Le || mark_ == TextMark::Utf16Be) {
+        // UTF-16 holds every code unit, lone surrogates too, so nothing needs to wait.
+        const qsizetype at = out.size();
+        out.resize(at + text.size() * 2);
+        if (mark_ == TextMark::Utf16Le) {
+            qToLittleEndian<char16_t>(text.utf16(), text.size(), out.data() + at);
+        } else {
+            qToBigEndian<char16_t>(text.utf16(), text.size(), out.data() + at);
+        }
+        return;
+    }
+    if (pendingHigh_ != 0) {
+        const char16_t high = pendingHigh_;
+        pendingHigh_ = 0;
+        if (text.isEmpty()) {
+            pendingHigh_ = high;
+            return;
+        }
+        if (!text.front().isLowSurrogate()) {
+            cannotHold(high);
+        }
+        encodeCodePoint(QChar::surrogateToUcs4(high, text.front().unicode()), out);
+        text = text.mid(1);
+    }
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        pendingHigh_ = text.back().unicode();
+        text.chop(1);
+    }
+    encodeRun(text, out);
+}
+
+void TextEncoder::finish(QByteArray&) {
+    if (pendingHigh_ != 0) {
+        const char16_t high = pendingHigh_;
+        pendingHigh_ = 0;
+        cannotHold(high);
+    }
+}
+
+void TextEncoder::encodeRun(QStringView text, QByteArray& out) {
+    const qsizetype at = out.size();
+    if (mark_ == TextMark::None) {
+        out.resize(at + text.size());
+        const qsizetype bad = encodeCp1252(text, out.data() + at);
+        if (bad >= 0) {
+            out.resize(at);
+            const char16_t unit = text[bad].unicode();
+            if (QChar::isHighSurrogate(unit) && bad + 1 < text.size() &&
+                text[bad + 1].isLowSurrogate()) {
+                cannotHold(QChar::surrogateToUcs4(unit, text[bad + 1].unicode()));
+            }
+            cannotHold(unit);
+        }
+        return;
+    }
+    out.reserve(at + text.size() * (mark_ == TextMark::Utf8 ? 3 : 4));
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80 && mark_ == TextMark::Utf8) {
+            out.append(static_cast<char>(unit));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < n &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            encodeCodePoint(QChar::surrogateToUcs4(unit, units[i + 1]), out);
+            ++i;
+        } else {
+            encodeCodePoint(unit, out);
+        }
+    }
+}
+
+void TextEncoder::encodeCodePoint(char32_t codePoint, QByteArray& out) {
+    if (isSurrogateValue(codePoint)) {
+        cannotHold(codePoint);
+    }
+    if (mark_ == TextMark::None) {
+        const int byte = codePoint <= 0xFFFF ? cp1252Byte(static_cast<char16_t>(codePoint)) : -1;
+        if (byte < 0) {
+            cannotHold(codePoint);
+        }
+        out.append(static_cast<char>(byte));
+    } else if (mark_ == TextMark::Utf8) {
+        if (codePoint < 0x80) {
+            out.append(static_cast<char>(codePoint));
+        } else if (codePoint < 0x800) {
+            out.append(static_cast<char>(0xC0 | (codePoint >> 6)));
+            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        } else if (codePoint < 0x10000) {
+            out.append(static_cast<char>(0xE0 | (codePoint >> 12)));
+            out.append(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        } else {
+            out.append(static_cast<char>(0xF0 | (codePoint >> 18)));
+            out.append(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+            out.append(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+    } else {
+        char bytes[4];
+        if (mark_ == TextMark::Utf32Be) {
+            qToBigEndian<quint32>(codePoint, bytes);
+        } else {
+            qToLittleEndian<quint32>(codePoint, bytes);
+        }
+        out.append(bytes, 4);
+    }
+}
+
+void TextEncoder::cannotHold(char32_t codePoint) const {
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    if (isSurrogateValue(codePoint)) {
+        fail(
+            QStringLiteral("The text holds a lone surrogate (%1), which %2 cannot hold; \"%3\" was "
+                           "left as it was.")
+                .arg(code, encodingName(mark_), path_));
+    }
+    const QString character = QString::fromUcs4(&codePoint, 1);
+    fail(
+        QStringLiteral("The text holds the character \"%1\" (%2), which %3 cannot hold; \"%4\" was "
+                       "left as it was.")
+            .arg(character, code, encodingName(mark_), path_));
+}
+
+}  // namespace textio
