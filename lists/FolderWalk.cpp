@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cstdint>
 
+#include "Cp1252.h"
 #include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "Events.h"
@@ -170,14 +171,14 @@ void GetSubDirectories2016(QStringList& folders, bool recurse) {
 }
 
 bool HasInvalidNameChars(const QString& name) {
-    // In the windows-1252 code page only the printable ASCII codes and 160 to 255 (the Latin-1
-    // letters, U+00A0 to U+00FF) pass; its 128-159 characters, such as the en dash and the euro
-    // sign, every control code, "?" and every character outside the code page are refused.
+    // A character's windows-1252 code; one outside the code page converts to "?". Control codes,
+    // 127 to 159 (such as the en dash and the euro sign) and "?" are refused.
     for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        const bool printableAscii = code >= 32 && code <= 126 && code != u'?';
-        const bool latin1Letter = code >= 160 && code <= 255;
-        if (!printableAscii && !latin1Letter) {
+        int code = textio::cp1252Byte(c.unicode());
+        if (code < 0) {
+            code = '?';
+        }
+        if (code < 32 || (code >= 127 && code <= 159) || code == '?') {
             return true;
         }
     }

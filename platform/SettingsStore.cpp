@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Quorvane Software");
 QString storeFile;  // empty: the user's own store
 
 std::unique_ptr<QSettings> openStore() {
@@ -37,7 +36,7 @@ QString SettingsStore::fileInUse() {
 }
 
 QString SettingsStore::read(const QString& key, const QString& defaultText) const {
-    settings_->beginGroup(Section);
+    settings_->beginGroup(SettingsSection);
     const QVariant value = settings_->value(key);
     settings_->endGroup();
     if (!value.isValid()) {
@@ -51,7 +50,7 @@ QString SettingsStore::read(const QString& key, const QString& defaultText) cons
 }
 
 void SettingsStore::write(const QString& key, const QString& value) {
-    settings_->beginGroup(Section);
+    settings_->beginGroup(SettingsSection);
     settings_->setValue(key, value);
     settings_->endGroup();
     settings_->sync();

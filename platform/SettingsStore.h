@@ -5,6 +5,9 @@
 
 class QSettings;
 
+// The section of the store, which is also the text the program's short title is made from.
+inline const QString SettingsSection = QStringLiteral("Quorvane Software");
+
 // The per-user settings store: text values under the application name "Trevanix", the section
 // "Quorvane Software" and a key. Every write is synced at once. Tests point it at a temporary
 // file with useFile(), so they never touch the user's own settings.

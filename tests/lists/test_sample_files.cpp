@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include "Desktop.h"
 #include "Failure.h"
@@ -159,6 +161,31 @@ TEST_F(SampleFilesTest, PathsOutsideTheWesternCodePageSurviveTheSnapshot) {
     SaveSampleSnapshot();
     LoadSampleFiles(list);
     EXPECT_EQ(entries(), QStringList{path});
+}
+
+// The shipped samples keep their exact bytes: a mark or none, CR LF after every line.
+TEST(ShippedSamples, AreWholeVCardsInTheirOwnEncodings) {
+    const QDir samples(QStringLiteral(QUORVANE_SOURCE_DIR "/Samples"));
+    const QStringList names = samples.entryList(QDir::Files);
+    ASSERT_GE(names.size(), 4);
+    QSet<QStringDecoder::Encoding> encodings;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = readBytes(samples.filePath(name));
+        const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(bytes);
+        const auto encoding = marked.value_or(QStringConverter::Latin1);
+        encodings.insert(encoding);
+        QString text = QStringDecoder(encoding)(bytes);
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".vcf")));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("BEGIN:VCARD\r\n")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("END:VCARD\r\n")));
+        EXPECT_EQ(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
+    }
+    EXPECT_GE(encodings.size(), 3);
 }
 
 }  // namespace
