@@ -101,6 +101,14 @@ public:
     // Samples, remembered choices (Form1_Startup.cpp / Form1_Choices.cpp).
     void PushButton8_Click();
     void PushButton14_Click();
+    // The writers of the remembered choices: each stores its choice the moment it changes.
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    void TabControl1_SelectedChanged();
+    void Text3_Change();
 
     // Help (Form1_Pointer.cpp).
     void PushButton5_Click();
@@ -113,5 +121,7 @@ private:
     void setFocusOrder();    // Form1Layout.cpp
     void connectHandlers();  // Form1.cpp
     void setUpSetLists();    // Form1_Sets.cpp
+    // The writers of the remembered choices (Form1_Choices.cpp).
+    void connectChoiceWriters();
     WindowPointer pointer_{this};
 };
