@@ -93,8 +93,13 @@ TEST_F(AddingFolderTest, ClearListIsRefusedWhileTheWalkHoldsTheBusyPointer) {
     make(QStringLiteral("tree/a.vcf"));
     FileList::append(*form.ListView1, QStringLiteral("/d/earlier.vcf"));
     fake.answerNextFolderChooser(temp.file(QStringLiteral("tree")));
-    duringTheWalk([&] { form.PushButton2->click(); });
+    bool clicked = false;
+    duringTheWalk([&] {
+        form.PushButton2->click();
+        clicked = true;
+    });
     form.PushButton3_Click();
+    EXPECT_TRUE(clicked);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("/d/earlier.vcf"),
                                       temp.file(QStringLiteral("tree/a.vcf"))}));
 }
