@@ -47,6 +47,7 @@ void Form1::connectHandlers() {
     }
     connect(ListView1, &FileListView::listDoubleClicked, this, &Form1::ListView1_DblClick);
     setUpSetLists();
+    installPointerRule();
     connectChoiceWriters();
 }
 

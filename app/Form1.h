@@ -6,6 +6,7 @@
 #include "WindowPointer.h"
 
 class FileListView;
+class ListDrag;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -110,8 +111,14 @@ public:
     void TabControl1_SelectedChanged();
     void Text3_Change();
 
-    // Help (Form1_Pointer.cpp).
+    // Help, and the list's drag handlers (Form1_Pointer.cpp); the hover handlers of the pointer
+    // rule are one table there (PointerRule.h).
     void PushButton5_Click();
+    void ListView1_MouseDown();
+    void ListView1_ItemClick();
+    void ListView1_MouseMove(int x, int y);
+    void ListView1_MouseUp();
+    const ListDrag& listDrag() const { return *listDrag_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,4 +131,6 @@ private:
     // The writers of the remembered choices (Form1_Choices.cpp).
     void connectChoiceWriters();
     WindowPointer pointer_{this};
+    void installPointerRule();  // Form1_Pointer.cpp
+    std::shared_ptr<ListDrag> listDrag_;  // after pointer_, which it refers to
 };

@@ -1,6 +1,7 @@
 #include "FileListView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "FileDrops.h"
 
@@ -18,11 +19,32 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(false);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    // Moves without a button come too: the pointer rule applies over the list.
+    viewport()->setMouseTracking(true);
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
     emit listDoubleClicked();
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown();
+    QTreeWidget::mousePressEvent(event);  // selects the entry, then emits itemPressed
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent* event) {
+    // With a button held, Qt would move the selection to the entry under the pointer; the drag
+    // (ListDrag.h) decides the selection instead.
+    if (event->buttons() == Qt::NoButton) {
+        QTreeWidget::mouseMoveEvent(event);
+    }
+    emit mouseMoved(event->position().toPoint());
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    emit mouseUp();
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event) {

@@ -23,9 +23,17 @@ public:
 signals:
     // A double-click anywhere on the list, on an entry or not.
     void listDoubleClicked();
+    // The press, every move (also without a button, in viewport coordinates) and the release of
+    // any mouse button over the list; a press on an entry emits itemPressed after mouseDown.
+    void mouseDown();
+    void mouseMoved(QPoint point);
+    void mouseUp();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // Files and folders dropped from the file manager; the work is in FileDrops.h.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

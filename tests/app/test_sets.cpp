@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+
+#include "FakeDialogs.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "SetList.h"
+#include "SettingsSandbox.h"
+#include "TestFiles.h"
+
+namespace {
+
+// The main window's set list, driven through its handlers with scripted dialogs.
+class SetsTest : public ::testing::Test {
+protected:
+    SetList sets() { return SetList(*form.Combo1, *form.Combo2); }
+    void addSet(const QString& answer) {
+        fake.answerNextInput(answer);
+        form.PushButton7_Click();
+    }
+    void expectSets(const QStringList& finds, const QStringList& replacements) {
+        EXPECT_EQ(sets().findTexts(), finds);
+        EXPECT_EQ(sets().replaceTexts(), replacements);
+    }
+    // "Load Sets", with the dialog worked by `work` once it is up; the dialog is closed anyway
+    // afterwards, so the test never waits on it.
+    void loadSets(const std::function<void(Form2&)>& work) {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            reached = dialog != nullptr;
+            if (dialog) {
+                work(*dialog);
+                dialog->reject();
+            }
+        });
+        form.PushButton10_Click();
+        EXPECT_TRUE(reached);
+    }
+
+    SettingsSandbox settings;
+    FakeDialogs fake;
+    TempFolder folder;
+    Form1 form;
+};
+
+TEST_F(SetsTest, AddSetSplitsTheAnswerAtDoubleColonsAndTrimsNothing) {
+    const struct {
+        const char* answer;
+        const char* find;
+        const char* replacement;
+    } cases[] = {
+        {"findwhat::replacewith", "findwhat", "replacewith"},
+        {"a::b::c", "a", "b"},
+        {"::", "", ""},
+        {":::", "", ":"},
+        {"a:::b", "a", ":b"},
+        {" a :: b ", " a ", " b "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        sets().clear();
+        fake.clear();
+        addSet(QLatin1String(c.answer));
+        ASSERT_EQ(fake.shown.size(), 1);  // the input box, nothing else
+        EXPECT_EQ(fake.shown[0].text,
+                  QStringLiteral("Enter find and replace set (use :: to separate find text and "
+                                 "replace text):"));
+        EXPECT_EQ(fake.shown[0].caption, AppTitle());
+        EXPECT_EQ(fake.shown[0].defaultText, QStringLiteral("findwhat::replacewith"));
+        expectSets({QLatin1String(c.find)}, {QLatin1String(c.replacement)});
+    }
+}
+
+TEST_F(SetsTest, AddSetRefusesAnAnswerWithoutDoubleColonAndIgnoresCancel) {
+    addSet(QStringLiteral("a:b"));
+    EXPECT_EQ(fake.messageTexts(),
+              QStringList{QStringLiteral(
+                  "You must use :: to separate the find text from the replace text")});
+    fake.clear();
+    addSet(QString());
+    EXPECT_EQ(fake.shown.size(), 1);  // only the input box
+    EXPECT_EQ(sets().count(), 0);
+    EXPECT_EQ(form.Combo2->count(), 0);
+}
+
+TEST_F(SetsTest, RemoveSelectedSetTakesTheThirdSetFromBothLists) {
+    for (const char* answer : {"a::1", "b::2", "c::3", "d::4"}) {
+        addSet(QLatin1String(answer));
+    }
+    form.PushButton6_Click();  // nothing selected: nothing happens
+    EXPECT_EQ(sets().count(), 4);
+    form.Combo2->setCurrentIndex(2);
+    form.PushButton6_Click();
+    expectSets({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")},
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")});
+    form.PushButton4_Click();
+    EXPECT_EQ(form.Combo1->count() + form.Combo2->count(), 0);
+    EXPECT_TRUE(fake.messageTexts().isEmpty());
+}
+
+TEST_F(SetsTest, ChoosingInEitherListSelectsTheSamePositionInTheOther) {
+    for (const char* answer : {"a::1", "b::2", "c::3"}) {
+        addSet(QLatin1String(answer));
+    }
+    EXPECT_FALSE(form.Combo1->isEditable());
+    EXPECT_FALSE(form.Combo2->isEditable());
+    form.Combo2->setCurrentIndex(1);
+    EXPECT_EQ(form.Combo1->currentIndex(), 1);
+    form.Combo1->setCurrentIndex(2);
+    EXPECT_EQ(form.Combo2->currentIndex(), 2);
+    form.Combo1->setCurrentIndex(-1);
+    EXPECT_EQ(form.Combo2->currentIndex(), -1);
+}
+
+TEST_F(SetsTest, SaveSetsAsksForAPathAndCancelWritesNothing) {
+    addSet(QStringLiteral("a::b"));
+    form.PushButton12_Click();
+    ASSERT_EQ(fake.shown.size(), 2);
+    EXPECT_EQ(fake.shown[1].kind, FakeDialogs::Kind::SaveChooser);
+    EXPECT_EQ(fake.shown[1].request.title, QStringLiteral("Save"));
+    EXPECT_EQ(fake.shown[1].request.filter,
+              QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(SetsTest, ASavedFileComesBackThroughLoadSetsAfterTheListedSets) {
+    addSet(QStringLiteral("x::y::z"));  // appends x / y
+    addSet(QStringLiteral("caf\u00e9::\u20ac"));
+    const QString path = folder.file(QStringLiteral("sets.txt"));
+    fake.answerNextSaveChooser(path);
+    form.PushButton12_Click();
+    EXPECT_EQ(readBytes(path), QByteArray("x::y\r\ncaf\xe9::\x80\r\n"));
+
+    loadSets([&](Form2& dialog) {
+        EXPECT_EQ(dialog.Text2->text(), QStringLiteral("::"));
+        dialog.Text1->setText(path);
+        dialog.PushButton1_Click();
+    });
+    expectSets({QStringLiteral("x"), QStringLiteral("caf\u00e9"), QStringLiteral("x"),
+                QStringLiteral("caf\u00e9")},
+               {QStringLiteral("y"), QStringLiteral("\u20ac"), QStringLiteral("y"),
+                QStringLiteral("\u20ac")});
+    EXPECT_TRUE(fake.errorReports().isEmpty());
+}
+
+TEST_F(SetsTest, AnEmptySeparatorIsStoredAndShownEmptyAtTheNextOpening) {
+    loadSets([](Form2& dialog) {
+        dialog.Text2->clear();
+        dialog.PushButton2_Click();
+    });
+    loadSets([](Form2& dialog) { EXPECT_EQ(dialog.Text2->text(), QString()); });
+}
+
+}  // namespace
