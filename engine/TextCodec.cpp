@@ -1,5 +1,6 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include "Cp1252.h"
@@ -178,7 +179,13 @@ QString decodeBody(QByteArrayView body, TextMark mark, const QString& path) {
             if (!isValidUtf8(body)) {
                 refuse(path, mark, QStringLiteral("holds bytes that are not valid UTF-8"));
             }
-            return QString::fromUtf8(body);
+            {
+                // Only the file's own mark was taken off; a second one is text and stays.
+                QStringDecoder decoder(
+                    QStringConverter::Utf8,
+                    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+                return decoder.decode(body);
+            }
         case TextMark::Utf16Le:
         case TextMark::Utf16Be:
             if (body.size() % 2 != 0) {

@@ -6,7 +6,8 @@
 
 TEST(ErrorTrap, ReportTextHasDescriptionTagLineAndSupportRequest) {
     FakeDialogs fake;
-    ErrorTrap trap(procedureTag(QStringLiteral("ReplaceText"), QStringLiteral("ReplaceTextInFile")));
+    ErrorTrap trap(
+        procedureTag(QStringLiteral("ReplaceText"), QStringLiteral("ReplaceTextInFile")));
     bool secondRan = false;
     EXPECT_FALSE(trap.step(3, [] { fail(QStringLiteral("File not found")); }));
     EXPECT_TRUE(trap.step(4, [&] { secondRan = true; }));
@@ -14,8 +15,9 @@ TEST(ErrorTrap, ReportTextHasDescriptionTagLineAndSupportRequest) {
     ASSERT_EQ(fake.shown.size(), 1);
     EXPECT_EQ(fake.shown[0].caption, QStringLiteral("Application Error"));
     EXPECT_EQ(fake.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(fake.shown[0].text,
-              QStringLiteral("File not found\r\nin Zelphico2021/08/31.ReplaceText.ReplaceTextInFile "
-                             "at line 3\r\rPlease email screenshot of this message to ") +
-                  SupportAddress());
+    EXPECT_EQ(
+        fake.shown[0].text,
+        QStringLiteral("File not found\r\nin Zelphico2021/08/31.ReplaceText.ReplaceTextInFile "
+                       "at line 3\r\rPlease email screenshot of this message to ") +
+            SupportAddress());
 }
