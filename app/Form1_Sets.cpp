@@ -71,7 +71,7 @@ void Form1::PushButton10_Click() {
     ErrorTrap trap(tag("PushButton10_Click"));
     trap.step(1, [&] {
         Form2 dialog(SetList(*Combo1, *Combo2), windowIcon());
-        dialog.exec();
+        dialog.showModal();
     });
 }
 

@@ -43,6 +43,11 @@ bool isNormalFile(const QString& path) {
                                               FileAttribute::System)) == 0;
 }
 
+Form2::ModalRunner& modalRunner() {
+    static Form2::ModalRunner runner;
+    return runner;
+}
+
 }  // namespace
 
 Form2::Form2(SetList sets, const QIcon& icon, QWidget* parent)
@@ -54,6 +59,17 @@ Form2::Form2(SetList sets, const QIcon& icon, QWidget* parent)
 }
 
 Form2::~Form2() = default;
+
+int Form2::showModal() {
+    if (modalRunner()) {
+        return modalRunner()(*this);
+    }
+    return exec();
+}
+
+void Form2::setModalRunner(ModalRunner runner) {
+    modalRunner() = std::move(runner);
+}
 
 void Form2::connectHandlers() {
     connect(PushButton1, &QPushButton::clicked, this, &Form2::PushButton1_Click);

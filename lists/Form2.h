@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <functional>
 
 #include "SetList.h"
 #include "WindowPointer.h"
@@ -21,6 +22,12 @@ public:
     ~Form2() override;
 
     WindowPointer& pointer() { return pointer_; }
+
+    // Shows the dialog modally and returns when it has closed. Tests replace the modal loop
+    // with a runner that works the dialog and returns, so none of them waits on it.
+    int showModal();
+    using ModalRunner = std::function<int(Form2&)>;
+    static void setModalRunner(ModalRunner runner);  // empty restores exec()
 
     // Controls, named as in the dialog's design (owned through Qt's parent chain).
     QLabel* Label1[2] = {nullptr, nullptr};  // "File To Load:", "Separator:"

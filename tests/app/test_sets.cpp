@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTimer>
 #include <functional>
 
 #include "FakeDialogs.h"
@@ -28,20 +26,17 @@ protected:
         EXPECT_EQ(sets().findTexts(), finds);
         EXPECT_EQ(sets().replaceTexts(), replacements);
     }
-    // "Load Sets", with the dialog worked by `work` once it is up; the dialog is closed anyway
-    // afterwards, so the test never waits on it.
+    // "Load Sets", with the dialog worked by `work` in place of its modal loop.
     void loadSets(const std::function<void(Form2&)>& work) {
-        bool reached = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
-            reached = dialog != nullptr;
-            if (dialog) {
-                work(*dialog);
-                dialog->reject();
-            }
+        int shown = 0;
+        Form2::setModalRunner([&](Form2& dialog) {
+            ++shown;
+            work(dialog);
+            return dialog.result();
         });
         form.PushButton10_Click();
-        EXPECT_TRUE(reached);
+        Form2::setModalRunner({});
+        EXPECT_EQ(shown, 1);
     }
 
     SettingsSandbox settings;
@@ -140,8 +135,10 @@ TEST_F(SetsTest, ASavedFileComesBackThroughLoadSetsAfterTheListedSets) {
 
     loadSets([&](Form2& dialog) {
         EXPECT_EQ(dialog.Text2->text(), QStringLiteral("::"));
+        EXPECT_EQ(dialog.parentWidget(), nullptr);  // no owner window
         dialog.Text1->setText(path);
         dialog.PushButton1_Click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);  // closed by the load
     });
     expectSets({QStringLiteral("x"), QStringLiteral("caf\u00e9"), QStringLiteral("x"),
                 QStringLiteral("caf\u00e9")},
