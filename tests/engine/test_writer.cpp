@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "EngineTestSupport.h"
+#include "Failure.h"
+#include "TestFiles.h"
+#include "TextFileAccess.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+void useFormat(TextMark mark) {
+    const bool unicode = mark != TextMark::None && mark != TextMark::Utf8;
+    encodingState() = EncodingState{mark == TextMark::Utf8, unicode, mark};
+}
+
+// The failure a call threw, or an empty description when it threw none.
+template <class Call>
+QString failureOf(Call&& call) {
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.description;
+    }
+    return QString();
+}
+
+class Writer : public ::testing::Test {
+protected:
+    void SetUp() override { resetEncodingState(); }
+    TempFolder temp;
+    QString target = temp.file(u"out.vcf"_s);
+};
+
+}  // namespace
+
+TEST_F(Writer, PieceOneOrLessStartsAfreshAndLaterPiecesAppend) {
+    const struct {
+        bool existing;
+        int piece;
+        QByteArray expected;
+    } cases[] = {
+        {true, 1, "new"},    {true, 0, "new"},  {true, -7, "new"},    {false, 1, "new"},
+        {true, 2, "oldnew"}, {false, 2, "new"}, {true, 99, "oldnew"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target);
+        if (c.existing) {
+            writeBytes(target, "old");
+        }
+        WriteTextFile(u"new"_s, target, c.piece);
+        EXPECT_EQ(readBytes(target), c.expected) << c.existing << " piece " << c.piece;
+    }
+    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+}
+
+TEST_F(Writer, EachFormatWritesItsMarkOnlyWhenStarting) {
+    const QString text = u"A\u00e9\U0001F600"_s;
+    const struct {
+        TextMark mark;
+        QByteArray first;  // piece 1: mark and text
+        QByteArray more;   // piece 2: the text alone
+    } cases[] = {
+        {TextMark::Utf8, bytesOf({0xEF, 0xBB, 0xBF, 'A', 0xC3, 0xA9, 0xF0, 0x9F, 0x98, 0x80}),
+         bytesOf({'A', 0xC3, 0xA9, 0xF0, 0x9F, 0x98, 0x80})},
+        {TextMark::Utf16Le, bytesOf({0xFF, 0xFE, 'A', 0, 0xE9, 0, 0x3D, 0xD8, 0x00, 0xDE}),
+         bytesOf({'A', 0, 0xE9, 0, 0x3D, 0xD8, 0x00, 0xDE})},
+        {TextMark::Utf16Be, bytesOf({0xFE, 0xFF, 0, 'A', 0, 0xE9, 0xD8, 0x3D, 0xDE, 0x00}),
+         bytesOf({0, 'A', 0, 0xE9, 0xD8, 0x3D, 0xDE, 0x00})},
+        {TextMark::Utf32Le,
+         bytesOf({0xFF, 0xFE, 0, 0, 'A', 0, 0, 0, 0xE9, 0, 0, 0, 0x00, 0xF6, 0x01, 0}),
+         bytesOf({'A', 0, 0, 0, 0xE9, 0, 0, 0, 0x00, 0xF6, 0x01, 0})},
+        {TextMark::Utf32Be,
+         bytesOf({0, 0, 0xFE, 0xFF, 0, 0, 0, 'A', 0, 0, 0, 0xE9, 0, 0x01, 0xF6, 0x00}),
+         bytesOf({0, 0, 0, 'A', 0, 0, 0, 0xE9, 0, 0x01, 0xF6, 0x00})},
+    };
+    for (const auto& c : cases) {
+        useFormat(c.mark);
+        WriteTextFile(text, target, 1);
+        EXPECT_EQ(readBytes(target), c.first) << int(c.mark);
+        WriteTextFile(text, target, 2);
+        EXPECT_EQ(readBytes(target), c.first + c.more) << int(c.mark);
+    }
+    // Without a mark: windows-1252, nothing in front.
+    useFormat(TextMark::None);
+    WriteTextFile(u"A\u00e9\u20ac"_s, target, 1);
+    EXPECT_EQ(readBytes(target), bytesOf({'A', 0xE9, 0x80}));
+    // FileIsUnicode without an exact mark is the classic Unicode format, UTF-16 LE.
+    encodingState() = EncodingState{false, true, TextMark::None};
+    WriteTextFile(u"A"_s, target, 1);
+    EXPECT_EQ(readBytes(target), bytesOf({0xFF, 0xFE, 'A', 0}));
+}
+
+TEST_F(Writer, CharacterOutsideTheCodePageLeavesTheFileAsItWas) {
+    const struct {
+        QString text;
+        TextMark format;
+        QString description;
+    } cases[] = {
+        {u"x\u0101y"_s, TextMark::None,
+         u"The text holds the character \"\u0101\" (U+0101), which windows-1252 cannot hold; "
+         "\"%1\" was left as it was."_s},
+        {u"\U0001F600"_s, TextMark::None,
+         u"The text holds the character \"\U0001F600\" (U+1F600), which windows-1252 cannot "
+         "hold; \"%1\" was left as it was."_s},
+        {QString(QChar(0xDC00)), TextMark::Utf8,
+         u"The text holds a lone surrogate (U+DC00), which UTF-8 cannot hold; \"%1\" was left as "
+         "it was."_s},
+        {u"a"_s + QChar(0xD800), TextMark::Utf32Be,
+         u"The text holds a lone surrogate (U+D800), which UTF-32 BE cannot hold; \"%1\" was "
+         "left as it was."_s},
+    };
+    for (const auto& c : cases) {
+        writeBytes(target, "old content");
+        useFormat(c.format);
+        EXPECT_EQ(failureOf([&] { WriteTextFile(c.text, target, 1); }), c.description.arg(target));
+        EXPECT_EQ(readBytes(target), "old content");
+        EXPECT_EQ(failureOf([&] { WriteTextFile(c.text, target, 2); }), c.description.arg(target));
+        EXPECT_EQ(readBytes(target), "old content");
+    }
+    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+}
+
+TEST_F(Writer, EveryWindows1252ByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        all.append(static_cast<char>(b));
+    }
+    const QString source = temp.write(u"all.txt"_s, all);
+    QStringList blocks;
+    LoadFileBlocks(source, blocks);
+    WriteTextFile(blocks.join(QString()), target, 1);
+    EXPECT_EQ(readBytes(target), all);
+}
+
+TEST_F(Writer, ResultFileShowsNothingBeforeCommitAndJoinsPairsSplitBetweenPieces) {
+    const QString pair = u"\U0001F600"_s;
+    const struct {
+        TextMark format;
+        QByteArray bytes;
+    } cases[] = {
+        {TextMark::Utf8, bytesOf({0xEF, 0xBB, 0xBF, 'a', 0xF0, 0x9F, 0x98, 0x80, 'b'})},
+        {TextMark::Utf32Le,
+         bytesOf({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, 0x00, 0xF6, 0x01, 0x00, 'b', 0, 0, 0})},
+        {TextMark::Utf16Be, bytesOf({0xFE, 0xFF, 0, 'a', 0xD8, 0x3D, 0xDE, 0x00, 0, 'b'})},
+    };
+    for (const auto& c : cases) {
+        writeBytes(target, "old");
+        useFormat(c.format);
+        ResultFile result;
+        result.write(u"a"_s + pair[0], target, 1);
+        result.write(QString(), target, 2);  // an empty piece between the halves
+        result.write(pair[1] + u"b"_s, target, 3);
+        EXPECT_EQ(readBytes(target), "old");
+        result.commit();
+        EXPECT_EQ(readBytes(target), c.bytes) << int(c.format);
+    }
+    {
+        writeBytes(target, "old");
+        useFormat(TextMark::Utf8);
+        ResultFile result;
+        result.write(u"a"_s + pair[0], target, 1);  // the pair's other half never comes
+        EXPECT_FALSE(failureOf([&] { result.commit(); }).isEmpty());
+        EXPECT_EQ(readBytes(target), "old");
+    }
+    {
+        ResultFile abandoned;
+        abandoned.write(u"new"_s, target, 1);
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+}
+
+TEST_F(Writer, ResultFileWritesNothingMoreAfterAFailedPiece) {
+    writeBytes(target, "old");
+    ResultFile result;
+    result.write(u"fine "_s, target, 1);
+    EXPECT_FALSE(failureOf([&] { result.write(u"\u0101"_s, target, 2); }).isEmpty());
+    // A later piece of the same output must not be gathered onto the old content instead.
+    EXPECT_FALSE(failureOf([&] { result.write(u"more"_s, target, 3); }).isEmpty());
+    result.commit();
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+}
+
+TEST_F(Writer, KeepsModeBitsAndWritesThroughSymlinks) {
+    writeBytes(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    WriteTextFile(u"new"_s, target, 1);
+    EXPECT_EQ(modeOf(target), 0640u);
+
+    const mode_t before = ::umask(027);
+    const QString fresh = temp.file(u"fresh.vcf"_s);
+    WriteTextFile(u"new"_s, fresh, 1);
+    ::umask(before);
+    EXPECT_EQ(modeOf(fresh), 0640u);
+
+    const QString link = temp.file(u"link.vcf"_s);
+    ASSERT_TRUE(QFile::link(u"out.vcf"_s, link));  // relative, as links often are
+    WriteTextFile(u"through"_s, link, 1);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(target), "through");
+    EXPECT_EQ(modeOf(target), 0640u);
+
+    const QString dangling = temp.file(u"dangling.vcf"_s);
+    ASSERT_TRUE(QFile::link(temp.file(u"created.vcf"_s), dangling));
+    WriteTextFile(u"made"_s, dangling, 2);
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(readBytes(temp.file(u"created.vcf"_s)), "made");
+}
+
+TEST_F(Writer, RefusesTargetsThatAreNotPlainWritableFiles) {
+    const QString folder = temp.mkdir(u"folder.vcf"_s);
+    EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, folder, 1); }),
+              u"Cannot write \"%1\": Is a directory"_s.arg(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    const QString missingFolder = temp.file(u"nowhere/out.vcf"_s);
+    EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, missingFolder, 1); }),
+              u"Cannot write \"%1\": No such file or directory"_s.arg(missingFolder));
+
+    if (::geteuid() != 0) {  // root may write any file, so only others see the protection
+        writeBytes(target, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+        EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, target, 1); }),
+                  u"Cannot write \"%1\": Permission denied"_s.arg(target));
+        EXPECT_EQ(readBytes(target), "old");
+    }
+    EXPECT_EQ(folderEntries(temp.path()).filter(u".out"_s), QStringList());
+}
