@@ -220,6 +220,10 @@ QString decodeBody(QByteArrayView body, TextMark mark, const QString& path) {
 void TextEncoder::encode(QStringView text, QByteArray& out) {
     if (mark_ == TextMark::Utf16Le || mark_ == TextMark::Utf16Be) {
         // UTF-16 holds every code unit, lone surrogates too, so nothing needs to wait.
+        // An empty piece may have no data pointer at all, which memcpy must not get.
+        if (text.isEmpty()) {
+            return;
+        }
         const qsizetype at = out.size();
         out.resize(at + text.size() * 2);
         if (mark_ == TextMark::Utf16Le) {
