@@ -84,13 +84,6 @@ std::optional<QString> decodeUtf16(const QByteArray& body, bool bigEndian) {
         const char16_t unit = bigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
         text.append(QChar(unit));
     }
-    // Well-formed UTF-16 pairs every high surrogate with a low one right behind it.
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate())
-            ++k;
-        else if (text[k].isSurrogate())
-            return std::nullopt;
-    }
     return text;
 }
 
@@ -240,6 +233,12 @@ std::optional<QString> referenceDecode(const QByteArray& body, TextMark mark) {
 std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark) {
     if (mark == TextMark::None)
         return encodeCp1252(text);
+    if (mark == TextMark::Utf16Le || mark == TextMark::Utf16Be) {
+        QByteArray bytes;
+        for (QChar c : text)
+            appendUnit(bytes, c.unicode(), 2, mark == TextMark::Utf16Be);
+        return bytes;
+    }
     const auto points = codePoints(text);
     if (!points)
         return std::nullopt;
@@ -262,15 +261,6 @@ std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark) {
                     bytes.append(char(0x80 | ((cp >> 12) & 0x3F)));
                     bytes.append(char(0x80 | ((cp >> 6) & 0x3F)));
                     bytes.append(char(0x80 | (cp & 0x3F)));
-                }
-                break;
-            case TextMark::Utf16Le:
-            case TextMark::Utf16Be:
-                if (cp >= 0x10000) {
-                    appendUnit(bytes, 0xD800 + ((cp - 0x10000) >> 10), 2, big);
-                    appendUnit(bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF), 2, big);
-                } else {
-                    appendUnit(bytes, cp, 2, big);
                 }
                 break;
             default:

@@ -9,8 +9,9 @@
 // An encoder and decoder of our own for every encoding a file can have, written apart from the
 // engine so that the fuzz targets can tell what a file's text is and what its bytes must be.
 // Strict: a byte sequence that is not well-formed in its encoding decodes to nothing, and a
-// text that the encoding cannot hold (a lone surrogate, a character outside windows-1252)
-// encodes to nothing.
+// text that the encoding cannot hold (a character outside windows-1252, a lone surrogate in
+// UTF-8 or UTF-32) encodes to nothing. UTF-16 alone takes its code units as they are, lone
+// surrogates included, so such a file comes back as it was.
 
 // The mark of the first bytes, by the mark test's table (first row that holds wins).
 TextMark referenceMark(const QByteArray& bytes);

@@ -20,9 +20,16 @@ QString replaceInLine(const QString& line, bool inField, const QString& find,
 }  // namespace
 
 QStringList modelLines(const QString& text, TextMark mark) {
-    QStringList lines = text.split(crlf);
-    // The line reader drops the empty line behind a final CR LF; the UTF-8 reader keeps it.
-    if (mark != TextMark::Utf8 && lines.size() > 1 && lines.last().isEmpty())
+    // The UTF-8 reader cuts at CR LF alone and keeps the empty line behind a final one.
+    if (mark == TextMark::Utf8)
+        return text.split(crlf);
+    // The line reader ends a line at CR LF or a lone LF (a lone CR stays in its line), and a
+    // line end at the very end opens no further line.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].endsWith(QLatin1Char('\r')))
+            lines[i].chop(1);
+    if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
