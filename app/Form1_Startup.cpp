@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <iterator>
 
 #include "AppTitle.h"
 #include "Desktop.h"
@@ -24,8 +25,7 @@ SettingsStore& store() {
 
 // A remembered option goes through the control, so the option's writer runs when it becomes
 // chosen. A stored text that is no Boolean leaves the option as it is.
-void restoreOption(QRadioButton& option, const QString& key, const QString& defaultText) {
-    const QString text = store().read(key, defaultText);
+void restoreOption(QRadioButton& option, const QString& key, const QString& text) {
     if (!SettingsStore::isBoolText(text)) {
         fail(QStringLiteral("Type mismatch: the setting %1 holds \"%2\", which is neither True, "
                             "False nor a number")
@@ -91,8 +91,16 @@ void Form1::Form_Load() {
         {Option4, SettingsKey::Option4, SettingsDefault::Option4},
         {Option5, SettingsKey::Option5, SettingsDefault::Option5},
     };
-    for (const auto& o : options) {
-        trap.step(11, [&] { restoreOption(*o.option, o.key, o.defaultText); });
+    // All five are read before the first is set: the writer of a chosen option stores its whole
+    // group, which would hide what the store held for the options after it.
+    QString texts[std::size(options)];
+    trap.step(11, [&] {
+        for (std::size_t i = 0; i < std::size(options); ++i) {
+            texts[i] = store().read(options[i].key, options[i].defaultText);
+        }
+    });
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        trap.step(11, [&] { restoreOption(*options[i].option, options[i].key, texts[i]); });
     }
     trap.step(12, [&] { Frame4->setEnabled(Option4->isChecked()); });
     trap.step(13, [&] { restoreTab(*TabControl1); });
