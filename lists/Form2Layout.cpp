@@ -67,6 +67,10 @@ void Form2::createControls() {
     PushButton2 = button(this, "PushButton2", "Cancel", twipsRect(4080, 1080, 3840, 405));
     PushButton16 = button(this, "PushButton16", "...", twipsRect(7320, 120, 600, 345));
     PushButton3 = button(this, "PushButton3", "?", twipsRect(7320, 600, 600, 345));
+    // Bold Arial is a little wider than the design's label boxes; a caption is never cut off.
+    for (QLabel* l : Label1) {
+        l->resize(qMax(l->width(), l->sizeHint().width()), l->height());
+    }
     QWidget* const tabOrder[] = {Text1, Text2, PushButton1, PushButton2, PushButton16, PushButton3};
     for (int i = 1; i < int(std::size(tabOrder)); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
