@@ -1,0 +1,196 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+
+#include "ErrorTrap.h"
+#include "ReplaceFixture.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class CountingReporter : public ErrorReporter {
+public:
+    void showErrorReport(const QString&) override { ++count; }
+    int count = 0;
+};
+
+constexpr int CannotDropRights = 77;
+
+// Runs the body in a child process and gives its exit code (-1 when it did not exit), so a
+// limit or a change of user stays inside the child.
+int inChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The error reports a child's run made.
+int reportsOf(const std::function<void()>& run) {
+    CountingReporter reporter;
+    setErrorReporter(&reporter);
+    run();
+    return reporter.count;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+using Procedure = std::function<void(const OutputOptions&, const QString&)>;
+
+struct NamedProcedure {
+    const char* name;
+    Procedure run;
+};
+
+const NamedProcedure procedures[] = {
+    {"whole", [](const OutputOptions& o,
+                 const QString& p) { ReplaceTextInFile(o, p, u"0100"_s, u"0200"_s); }},
+    {"sets", [](const OutputOptions& o,
+                const QString& p) { ReplaceTextInFileCombo(o, p, {u"0100"_s}, {u"0200"_s}); }},
+    {"fields", [](const OutputOptions& o,
+                  const QString& p) { ReplaceTextInFileFieldOnly(o, p, u"TEL"_s, u"PHONE"_s); }},
+    {"values", [](const OutputOptions& o,
+                  const QString& p) { ReplaceTextInFileDataOnly(o, p, u"0100"_s, u"0200"_s); }},
+};
+
+QByteArray manyCards(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += "BEGIN:VCARD\r\nTEL;TYPE=CELL:0100 " + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
+    }
+    return bytes;
+}
+
+class WriteFaults : public ReplaceFixture {};
+
+}  // namespace
+
+TEST_F(WriteFaults, FileSizeLimitMidWriteLeavesTheTargetAsItWas) {
+    const QByteArray original = manyCards(8000);  // about 360 KB, many blocks and lines
+    ASSERT_GT(original.size(), 300000);
+    for (const NamedProcedure& procedure : procedures) {
+        const QString path = input(u"cards.vcf"_s, original);
+        writeBytes(outputFile(u"cards.vcf"_s), "old output");
+        for (const OutputOptions* options : {static_cast<const OutputOptions*>(&overOriginal),
+                                             static_cast<const OutputOptions*>(&intoFolder)}) {
+            const int reports = inChild([&] {
+                ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead
+                const rlimit limit{100000, 100000};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                return reportsOf([&] { procedure.run(*options, path); });
+            });
+            EXPECT_EQ(reports, 1) << procedure.name;
+            EXPECT_EQ(readBytes(path), original) << procedure.name;
+            EXPECT_EQ(readBytes(outputFile(u"cards.vcf"_s)), "old output") << procedure.name;
+            EXPECT_EQ(folderEntries(temp.file(u"in"_s)), QStringList{u"cards.vcf"_s});
+            EXPECT_EQ(folderEntries(outFolder), QStringList{u"cards.vcf"_s});
+        }
+    }
+}
+
+TEST_F(WriteFaults, ReadOnlyFolderRefusesTheWriteAndLeavesEverythingAsItWas) {
+    const QString path = input(u"c.vcf"_s, "TEL:0100\r\n");
+    writeBytes(outputFile(u"c.vcf"_s), "old output");
+    for (const QString& folder : {temp.path(), temp.file(u"in"_s), outFolder}) {
+        setMode(folder, 0755);
+    }
+    setMode(outFolder, 0555);
+    const bool root = ::geteuid() == 0;
+    for (const NamedProcedure& procedure : procedures) {
+        for (const OutputOptions* options : {static_cast<const OutputOptions*>(&intoFolder),
+                                             static_cast<const OutputOptions*>(&overOriginal)}) {
+            setMode(temp.file(u"in"_s), options == &overOriginal ? 0555 : 0755);
+            const int result = inChild([&] {
+                // Permission bits stop nobody who runs as root: the child becomes "nobody".
+                if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                    return CannotDropRights;
+                }
+                return reportsOf([&] { procedure.run(*options, path); });
+            });
+            if (result == CannotDropRights) {
+                setMode(outFolder, 0755);
+                GTEST_SKIP() << "running as root and cannot become the user nobody, so a "
+                                "read-only folder cannot be tested";
+            }
+            EXPECT_EQ(result, 1) << procedure.name;
+            EXPECT_EQ(readBytes(path), "TEL:0100\r\n") << procedure.name;
+            EXPECT_EQ(readBytes(outputFile(u"c.vcf"_s)), "old output") << procedure.name;
+            EXPECT_EQ(folderEntries(temp.file(u"in"_s)), QStringList{u"c.vcf"_s});
+            EXPECT_EQ(folderEntries(outFolder), QStringList{u"c.vcf"_s});
+        }
+    }
+    setMode(temp.file(u"in"_s), 0755);
+    setMode(outFolder, 0755);
+}
+
+TEST_F(WriteFaults, CharacterOutsideWindows1252IsReportedAndTheFileKept) {
+    const QByteArray original = "FN:Zoe\r\nN:Zoe;;;\r\nEND:VCARD\r\n";
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> run;
+    } cases[] = {
+        {"whole",
+         [&](const QString& p) { ReplaceTextInFile(overOriginal, p, u"Zoe"_s, u"Zo\u0113"_s); }},
+        {"sets",
+         [&](const QString& p) {
+             ReplaceTextInFileCombo(overOriginal, p, {u"Zoe"_s}, {u"Zo\u0113"_s});
+         }},
+        {"values",
+         [&](const QString& p) {
+             ReplaceTextInFileDataOnly(overOriginal, p, u"Zoe"_s, u"Zo\u0113"_s);
+         }},
+        {"fields",
+         [&](const QString& p) {
+             ReplaceTextInFileFieldOnly(overOriginal, p, u"END"_s, u"\u0100"_s);
+         }},
+    };
+    for (const auto& c : cases) {
+        fake.clear();
+        const QString path = input(u"zoe.vcf"_s, original);
+        c.run(path);
+        ASSERT_EQ(fake.errorReports().size(), 1) << c.name;
+        EXPECT_TRUE(fake.errorReports()[0].startsWith(u"The text holds the character \""_s))
+            << fake.errorReports()[0].toStdString();
+        EXPECT_TRUE(fake.errorReports()[0].contains(
+            u"which windows-1252 cannot hold; \"%1\" was left as it was.\r\n"_s.arg(path)));
+        EXPECT_EQ(readBytes(path), original) << c.name;
+        EXPECT_EQ(folderEntries(temp.file(u"in"_s)), QStringList{u"zoe.vcf"_s});
+    }
+    // The same replacement fits a UTF-8 file and goes through.
+    fake.clear();
+    const QString utf8 = input(u"zoe8.vcf"_s, bytesOf({0xEF, 0xBB, 0xBF}) + original);
+    ReplaceTextInFile(overOriginal, utf8, u"Zoe"_s, u"Zo\u0113"_s);
+    EXPECT_TRUE(fake.errorReports().isEmpty());
+    EXPECT_EQ(readBytes(utf8), bytesOf({0xEF, 0xBB, 0xBF}) +
+                                   u"FN:Zo\u0113\r\nN:Zo\u0113;;;\r\nEND:VCARD\r\n"_s.toUtf8());
+}
+
+TEST_F(WriteFaults, ReplaceKeepsModeBitsAndLinks) {
+    const QString real = input(u"real.vcf"_s, "TEL:0100\r\n");
+    setMode(real, 0604);
+    const QString link = temp.file(u"in/link.vcf"_s);
+    ASSERT_TRUE(QFile::link(real, link));
+    for (const NamedProcedure& procedure : procedures) {
+        procedure.run(overOriginal, link);
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << procedure.name;
+        EXPECT_EQ(QFileInfo(real).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadUser | QFile::WriteUser |
+                                                     QFile::ReadOther);
+    }
+    EXPECT_EQ(readBytes(real), "PHONE:0200\r\n");
+    EXPECT_TRUE(fake.errorReports().isEmpty());
+}
