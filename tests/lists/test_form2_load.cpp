@@ -115,6 +115,18 @@ TEST_F(LoadSetsTest, AUtf16SetFileIsReadThroughItsMark) {
     EXPECT_EQ(replacements(), (QStringList{u(u"\u6587"), u(u"\U0001F600")}));
 }
 
+TEST_F(LoadSetsTest, AFileThatCannotBeReadIsReportedOnceAddsNothingAndClosesTheDialog) {
+    // A UTF-8 mark before bytes that are no UTF-8: the reader refuses the file.
+    const QString path = folder.write(QStringLiteral("broken.txt"), "\xef\xbb\xbf\xff\xfe::b\r\n");
+    EXPECT_TRUE(load(path, QStringLiteral("::")));
+    const QStringList reports = fake.errorReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(
+        QStringLiteral("\r\nin Zelphico2021/08/31.Form2.PushButton1_Click at line 4")));
+    EXPECT_EQ(find.count(), 0);
+    EXPECT_EQ(replacement.count(), 0);
+}
+
 TEST_F(LoadSetsTest, AFullSetListStopsTheLoadWithOneReportAndBothListsStillPairUp) {
     for (int i = 0; i < SetList::MaxCount - 1; ++i) {
         find.addItem(QStringLiteral("f"));
