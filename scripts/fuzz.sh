@@ -39,7 +39,7 @@ for target in "${targets[@]}"; do
   echo "== $target: ${seconds}s"
   # The targets' scratch folders go into the work folder, which is removed at the end.
   if TMPDIR="$work/tmp-$target" "$build/$target" -max_total_time="$seconds" -timeout=60 \
-      -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
+      -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/vcard.dict -print_final_stats=1 \
       -artifact_prefix="$artifacts/$target-" "$corpus" "fuzz/seeds/$target" >"$log" 2>&1; then
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "   ok: ${execs:-?} executions, corpus $(ls "$corpus" | wc -l) inputs"
