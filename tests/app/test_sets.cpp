@@ -125,6 +125,17 @@ TEST_F(SetsTest, SaveSetsAsksForAPathAndCancelWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+TEST_F(SetsTest, ASaveThatFailsIsReportedByTheSaveCommand) {
+    addSet(QStringLiteral("a::b"));
+    fake.answerNextSaveChooser(folder.mkdir(QStringLiteral("a folder")));
+    fake.answerNextMessage(MessageAnswer::Yes);  // the path exists: overwrite?
+    form.PushButton12_Click();
+    const QStringList reports = fake.errorReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(
+        QStringLiteral("\r\nin Zelphico2021/08/31.Form1.PushButton12_Click at line ")));
+}
+
 TEST_F(SetsTest, ASavedFileComesBackThroughLoadSetsAfterTheListedSets) {
     addSet(QStringLiteral("x::y::z"));  // appends x / y
     addSet(QStringLiteral("caf\u00e9::\u20ac"));
