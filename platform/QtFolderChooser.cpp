@@ -1,8 +1,11 @@
-#include <QFileDialog>
-
+#include "FolderChooserDialog.h"
 #include "QtDialogs.h"
 
 QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,
                                    const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(owner, prompt, startFolder);
+    FolderChooserDialog chooser(owner, prompt, startFolder);
+    if (chooser.exec() != QDialog::Accepted) {
+        return QString();
+    }
+    return chooser.selectedFolder();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QFileSystemModel;
+class QLabel;
+class QTreeView;
+
+// The folder chooser: the caller's prompt above a tree of the file system's folders (folders
+// only), a status line that shows the selected folder's path, and OK and Cancel. It opens with
+// the start folder selected, or the home folder when the start folder is empty or missing.
+class FolderChooserDialog : public QDialog {
+    Q_OBJECT
+public:
+    FolderChooserDialog(QWidget* owner, const QString& prompt, const QString& startFolder);
+
+    // Selects a folder and shows it; a path that names no folder selects the home folder.
+    void selectFolder(const QString& path);
+    // The selected folder's path, without a trailing separator except the root "/"; the empty
+    // text when nothing is selected.
+    QString selectedFolder() const;
+    QString statusText() const;
+    QString promptText() const;
+
+private:
+    void showSelection();
+
+    QFileSystemModel* model_;
+    QTreeView* tree_;
+    QLabel* prompt_;
+    QLabel* status_;
+    QDialogButtonBox* buttons_;
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include "FolderChooserDialog.h"
+#include "QtDialogs.h"
+#include "TestFiles.h"
+
+namespace {
+
+TEST(FolderChooser, OpensOnTheStartFolderAndShowsTheSelectionInItsStatusLine) {
+    TempFolder tree;
+    const QString start = tree.mkdir(QStringLiteral("Contacts/2021"));
+    const QString other = tree.mkdir(QStringLiteral("Other"));
+    FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"),
+                                start + QLatin1Char('/'));
+    EXPECT_EQ(chooser.promptText(), QStringLiteral("Please select folder:"));
+    EXPECT_EQ(chooser.selectedFolder(), start);
+    EXPECT_EQ(chooser.statusText(), start);
+    chooser.selectFolder(other);
+    EXPECT_EQ(chooser.selectedFolder(), other);
+    EXPECT_EQ(chooser.statusText(), other);
+    chooser.selectFolder(QDir::rootPath());
+    EXPECT_EQ(chooser.selectedFolder(), QStringLiteral("/"));
+}
+
+TEST(FolderChooser, EmptyOrMissingStartFolderOpensAtHome) {
+    TempFolder tree;
+    for (const QString& start :
+         {QString(), tree.file(QStringLiteral("missing")), tree.write(QStringLiteral("f"), "x")}) {
+        FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), start);
+        EXPECT_EQ(chooser.selectedFolder(), QDir::cleanPath(QDir::homePath()));
+    }
+}
+
+TEST(FolderChooser, StartFolderInsideAHiddenFolderCanBeSelected) {
+    TempFolder tree;
+    const QString start = tree.mkdir(QStringLiteral(".config/quorvane"));
+    FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), start);
+    EXPECT_EQ(chooser.selectedFolder(), start);
+}
+
+// The dialog as the program shows it: modal, answered here by pressing one of its buttons as
+// soon as it is up.
+QString chooseWithButton(const QString& start, QDialogButtonBox::StandardButton which) {
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (auto* chooser = qobject_cast<FolderChooserDialog*>(QApplication::activeModalWidget())) {
+            chooser->findChild<QDialogButtonBox*>()->button(which)->click();
+        }
+    });
+    presser.start(10);
+    return QtDialogs().browseForFolder(nullptr, QStringLiteral("Please select folder:"), start);
+}
+
+TEST(FolderChooser, OkGivesTheSelectedFolderAndCancelTheEmptyText) {
+    TempFolder tree;
+    const QString start = tree.mkdir(QStringLiteral("Contacts"));
+    EXPECT_EQ(chooseWithButton(start, QDialogButtonBox::Ok), start);
+    EXPECT_EQ(chooseWithButton(start, QDialogButtonBox::Cancel), QString());
+}
+
+}  // namespace
