@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "Desktop.h"
-#include "PointerFile.h"
 #include "WindowPointer.h"
 
 PointerRule::PointerRule(WindowPointer& pointer, QObject* parent)
@@ -37,13 +35,4 @@ bool PointerRule::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool LoadHandPointer(WindowPointer& pointer) {
-    QCursor hand;
-    if (!loadPointerFile(programFile(QStringLiteral("HAND-M.CUR")), hand)) {
-        return false;
-    }
-    pointer.setHandPointer(hand);
-    return true;
 }

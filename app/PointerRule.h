@@ -29,7 +29,3 @@ private:
     WindowPointer& pointer_;
     QHash<const QObject*, int> values_;
 };
-
-// Loads "HAND-M.CUR" beside the program as the window's hand pointer. A missing or unusable file
-// loads nothing and reports nothing: the window then shows the pointing hand for 99.
-bool LoadHandPointer(WindowPointer& pointer);
