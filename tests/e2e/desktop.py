@@ -1,0 +1,128 @@
+"""Drives the real quorvane executable in an X display with xdotool, as a user would."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import wmclose
+import xwd2png
+
+TWIPS_PER_PIXEL = 15
+
+
+def px(twips: int) -> int:
+    return (twips + 7) // TWIPS_PER_PIXEL
+
+
+def xdotool(*args: str) -> str:
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30)
+    return result.stdout.strip()
+
+
+class Program:
+    """One start of the program from a temporary program folder, with its own settings and home."""
+
+    def __init__(self, exe: str, workspace: str):
+        self.workspace = workspace
+        self.program_dir = os.path.join(workspace, "program")
+        self.home = os.path.join(workspace, "home")
+        if not os.path.isdir(self.program_dir):
+            os.makedirs(self.program_dir)
+            shutil.copy2(exe, self.program_dir)
+            shutil.copytree(os.path.join(os.path.dirname(exe), "Samples"),
+                            os.path.join(self.program_dir, "Samples"))
+        os.makedirs(os.path.join(self.home, ".config"), exist_ok=True)
+        self.process = None
+        self.window = None
+        self.origin = (0, 0)
+
+    def start(self) -> None:
+        env = dict(os.environ)
+        env.update(HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
+        env.pop("QT_QPA_PLATFORM", None)
+        self.process = subprocess.Popen([os.path.join(self.program_dir, "quorvane")], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.wait_window("Quorvane Software")
+        geometry = xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=") for line in geometry.splitlines() if "=" in line)
+        self.origin = (int(values["X"]), int(values["Y"]))
+
+    def settings_file(self) -> str:
+        return os.path.join(self.home, ".config", "Trevanix.ini")
+
+    def wait_window(self, name: str, timeout: float = 15, exclude=()) -> str:
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for wid in self.visible_windows():
+                if wid not in exclude and wid != self.window and xdotool("getwindowname", wid) == name:
+                    return wid
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended while waiting for '{name}'")
+            time.sleep(0.1)
+        raise AssertionError(f"no window '{name}' appeared")
+
+    def wait_gone(self, wid: str, timeout: float = 15) -> None:
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if wid not in self.visible_windows():
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"window {wid} stayed open")
+
+    @staticmethod
+    def visible_windows() -> list:
+        # Searching by class finds Qt's windows, whose names xdotool's name search misses.
+        return xdotool("search", "--onlyvisible", "--class", "quorvane").split()
+
+    def click(self, x: int, y: int) -> None:
+        """Clicks at a point of the main window's client area."""
+        xdotool("mousemove", str(self.origin[0] + x), str(self.origin[1] + y))
+        time.sleep(0.05)
+        xdotool("click", "1")
+        time.sleep(0.2)
+
+    def click_rect(self, left: int, top: int, width: int, height: int) -> None:
+        self.click(left + width // 2, top + height // 2)
+
+    def type_text(self, text: str) -> None:
+        xdotool("type", "--delay", "10", text)
+        time.sleep(0.2)
+
+    def key(self, *keys: str) -> None:
+        xdotool("key", *keys)
+        time.sleep(0.2)
+
+    def answer_box(self, name: str, *keys: str) -> None:
+        """Waits for a box captioned name, gives it the keyboard and presses the keys."""
+        box = self.wait_window(name)
+        time.sleep(0.3)
+        xdotool("windowfocus", "--sync", box)
+        self.key(*keys)
+        self.wait_gone(box)
+
+    def close(self) -> None:
+        wmclose.close_window(int(self.window))
+
+    def wait_exit(self, timeout: float = 15) -> int:
+        return self.process.wait(timeout=timeout)
+
+    def kill(self) -> None:
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def grab(program: "Program", left: int, top: int, width: int, height: int) -> bytes:
+    """The RGB bytes of a rectangle of the program's main window, as the screen shows it now."""
+    with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
+        subprocess.run(["xwd", "-root", "-silent", "-out", dump.name], check=True, timeout=30)
+        _, _, rows = xwd2png.read_rgb(dump.name)
+    x, y = program.origin[0] + left, program.origin[1] + top
+    return b"".join(row[x * 3:(x + width) * 3] for row in rows[y:y + height])
+
+
+def screenshot(path: str) -> None:
+    with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
+        subprocess.run(["xwd", "-root", "-silent", "-out", dump.name], check=True, timeout=30)
+        xwd2png.convert(dump.name, path)

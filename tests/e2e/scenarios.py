@@ -1,0 +1,267 @@
+"""The whole program in a real X window, driven as a new user would drive it.
+
+Run under xvfb-run: python3 scenarios.py --exe build/quorvane --out build NAME"""
+import argparse
+import filecmp
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+import desktop
+from desktop import Program, px
+from expected import replaced
+
+OUT_DIR = "."  # failure pictures go here
+
+# Where the controls stand in the main window's client area, in pixels (from the design's twips).
+ROW_TOPS = [4540, 5050, 5560, 6070]
+
+
+def left_button(row):
+    return (px(120), px(ROW_TOPS[row]), px(3840), px(405))
+
+
+def right_button(row):
+    return (px(120 + 3840 + 120), px(ROW_TOPS[row]), px(3840), px(405))
+
+
+ADD_ALL_IN_FOLDER = right_button(0)
+LOAD_LIST = left_button(1)
+LOAD_SAMPLES = right_button(3)
+START_REPLACING = (px(8040), px(6070), px(7800), px(405))
+LIST_VIEW = (px(120), px(120), px(7800), px(4320))
+FRAME2 = (px(8040), px(4140), px(7800), px(1815))
+OPTION4 = (FRAME2[0] + px(240), FRAME2[1] + px(300), px(300), px(300))
+OUTPUT_FOLDER_BOX = (FRAME2[0] + px(480), FRAME2[1] + px(735), px(5670), px(345))
+OPTION5 = (FRAME2[0] + px(240), FRAME2[1] + px(1320), px(300), px(300))
+FRAME1 = (px(8040), px(2700), px(7800), px(1400))
+OPTION3 = (FRAME1[0] + px(240), FRAME1[1] + px(300), px(300), px(300))
+OPTION2 = (FRAME1[0] + px(240), FRAME1[1] + px(660), px(300), px(300))
+OPTION1 = (FRAME1[0] + px(240), FRAME1[1] + px(1020), px(300), px(300))
+TAB_CONTROL = (px(8040), px(45), px(7800), px(2595))
+SETS_TAB = (px(8040) + 310, px(45) + 15)  # the second tab's caption
+# The buttons of the sets page, as their captions size them.
+SET_BUTTONS = {"Add Set": (583, 150), "Remove Selected Set": (708, 150), "Load Sets": (841, 150),
+               "Clear": (916, 150), "Save Sets": (992, 150)}
+# The first tab page's find box: the page starts 40 pixels below the window's top.
+TAB_SINGLE_FIND = (px(8040) + 5 + px(120), 40 + px(330), px(7350), px(700))
+
+
+def set_output_folder(app: Program, folder: str) -> None:
+    app.click_rect(*OUTPUT_FOLDER_BOX)
+    app.key("ctrl+a")
+    app.type_text(folder)
+
+
+def scenario_samples(app: Program, work: str) -> None:
+    """Sample files into an output folder: 'a' becomes 'b' in the whole text, encodings kept."""
+    samples = os.path.join(app.program_dir, "Samples")
+    before = {name: open(os.path.join(samples, name), "rb").read() for name in os.listdir(samples)}
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    app.start()
+    app.click_rect(*LOAD_SAMPLES)
+    app.answer_box("Quorvane", "Escape")  # No: do not open the samples folder
+    app.click_rect(*OPTION4)
+    set_output_folder(app, out)
+    app.click_rect(*START_REPLACING)
+    app.answer_box("Quorvane", "Return")  # "Done."
+    for name, data in before.items():
+        result = os.path.join(out, name)
+        assert os.path.exists(result), f"no result for {name}"
+        assert open(result, "rb").read() == replaced(data, [("a", "b")]), f"{name} is wrong"
+        assert open(os.path.join(samples, name), "rb").read() == data, f"{name} was touched"
+    assert sorted(os.listdir(out)) == sorted(before), "stray files in the output folder"
+    app.close()
+    assert app.wait_exit() == 0
+
+
+def choose_in_file_dialog(app: Program, title: str, path: str) -> None:
+    """Types a full path into the file chooser's name box and accepts it."""
+    box = app.wait_window(title)
+    time.sleep(0.5)
+    desktop.xdotool("windowfocus", "--sync", box)
+    app.type_text(path)
+    app.key("Return")
+    app.wait_gone(box)
+
+
+def scenario_close_during_run(app: Program, work: str) -> None:
+    """Closing the window while a long run is between two files ends the program; every result
+    file is either untouched or complete."""
+    inputs = os.path.join(work, "cards")
+    os.makedirs(inputs)
+    card = ("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact %d\r\nNOTE:" + "a" * 20000 + "\r\nEND:VCARD\r\n")
+    paths = []
+    for i in range(3000):
+        path = os.path.join(inputs, f"card{i:04}.vcf")
+        with open(path, "wb") as f:
+            f.write((card % i).encode("cp1252"))
+        paths.append(path)
+    originals = {p: open(p, "rb").read() for p in paths}
+    list_file = os.path.join(work, "list.txt")
+    with open(list_file, "w") as f:
+        f.write("\n".join(paths) + "\n")
+    app.start()
+    app.click_rect(*LOAD_LIST)
+    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    app.click_rect(*TAB_SINGLE_FIND)
+    app.type_text("a")
+    app.click_rect(*OPTION5)  # results over the files themselves
+    app.click_rect(*START_REPLACING)
+    time.sleep(1.0)
+    app.close()
+    assert app.wait_exit(timeout=20) == 0, "the program did not end cleanly"
+    changed = 0
+    for path, data in originals.items():
+        now = open(path, "rb").read()
+        if now != data:
+            assert now == replaced(data, [("a", "")]), f"{path} is half written"
+            changed += 1
+    assert changed < len(paths), "the run was not stopped by the close"
+    print(f"{changed} of {len(paths)} files were done when the window closed")
+    leftovers = [n for n in os.listdir(inputs) if not n.endswith(".vcf")]
+    assert not leftovers, f"temporary files left behind: {leftovers}"
+
+
+def scenario_settings(app: Program, work: str) -> None:
+    """The find mode, the placement, the tab and the output folder chosen in one start are there
+    after the next start."""
+    out = os.path.join(work, "chosen output")
+    os.makedirs(out)
+    right_column = (px(8040), 0, px(7800), px(6000))
+    app.start()
+    app.click_rect(*OPTION1)
+    set_output_folder(app, out)
+    app.click_rect(*OPTION5)
+    app.click(*SETS_TAB)
+    app.click_rect(*LIST_VIEW)  # the focus away from the choices, as at a start
+    time.sleep(0.5)
+    chosen = desktop.grab(app, *right_column)
+    app.close()
+    assert app.wait_exit() == 0
+    with open(app.settings_file(), encoding="utf-8") as f:
+        stored = f.read()
+    for line in ("Option1=True", "Option5=True", "TabSel=1"):
+        assert line in stored, f"{line} not stored:\n{stored}"
+    app.start()
+    app.click_rect(*LIST_VIEW)
+    time.sleep(0.5)
+    restored = desktop.grab(app, *right_column)
+    if restored != chosen:
+        width = right_column[2]
+        differing = [(i // 3 % width, i // 3 // width) for i in range(0, len(chosen), 3)
+                     if chosen[i:i + 3] != restored[i:i + 3]]
+        for name, data in (("chosen", chosen), ("restored", restored)):
+            with open(os.path.join(OUT_DIR, f"e2e-settings-{name}.ppm"), "wb") as f:
+                f.write(b"P6 %d %d 255\n" % (width, right_column[3]) + data)
+        raise AssertionError(f"the choices were not restored; {len(differing)} pixels differ, "
+                             f"first at {differing[:5]} of the right column")
+    app.close()
+    assert app.wait_exit() == 0
+
+
+def scenario_sets(app: Program, work: str) -> None:
+    """Two sets added, saved, loaded back through "Load Sets", and run over a folder tree added
+    through the folder chooser, with the results over the files themselves."""
+    tree = os.path.join(work, "tree")
+    os.makedirs(os.path.join(tree, "sub"))
+    cards = {
+        os.path.join(tree, "first.vcf"): "BEGIN:VCARD\r\nTEL:0100\r\nEMAIL:a@b.example\r\nEND:VCARD\r\n".encode("cp1252"),
+        os.path.join(tree, "sub", "second.vcf"): b"\xef\xbb\xbf" + "BEGIN:VCARD\r\nFN:J\u00f6rg\r\nTEL:0200\r\nEND:VCARD\r\n".encode("utf-8"),
+    }
+    for path, data in cards.items():
+        with open(path, "wb") as f:
+            f.write(data)
+    set_file = os.path.join(work, "my sets.txt")
+    # The folder chooser opens at the folder chosen last time.
+    with open(app.settings_file(), "w", encoding="utf-8") as f:
+        f.write(f"[Quorvane%20Software]\nLastFolder={tree}\n")
+
+    app.start()
+    app.click_rect(*TAB_SINGLE_FIND)
+    app.type_text("x")  # a run needs a find text on either tab
+    app.click(*SETS_TAB)
+    for typed in ("TEL::PHONE", "EMAIL::MAIL"):
+        app.click(*SET_BUTTONS["Add Set"])
+        box = app.wait_window("Quorvane")
+        time.sleep(0.3)
+        desktop.xdotool("windowfocus", "--sync", box)
+        app.key("ctrl+a")
+        app.type_text(typed)
+        app.key("Return")
+        app.wait_gone(box)
+    app.click(*SET_BUTTONS["Save Sets"])
+    choose_in_file_dialog(app, "Save", set_file)
+    assert open(set_file, "rb").read() == b"TEL::PHONE\r\nEMAIL::MAIL\r\n", "set file is wrong"
+
+    app.click(*SET_BUTTONS["Clear"])
+    app.click(*SET_BUTTONS["Load Sets"])
+    dialog = app.wait_window("Load Sets")
+    values = dict(line.split("=") for line in
+                  desktop.xdotool("getwindowgeometry", "--shell", dialog).splitlines() if "=" in line)
+    dialog_origin = (int(values["X"]), int(values["Y"]))
+    desktop.xdotool("mousemove", str(dialog_origin[0] + 284), str(dialog_origin[1] + 19))
+    desktop.xdotool("click", "1")
+    app.type_text(set_file)
+    desktop.xdotool("mousemove", str(dialog_origin[0] + 136), str(dialog_origin[1] + 85))
+    desktop.xdotool("click", "1")  # "Load"
+    app.wait_gone(dialog)
+
+    app.click_rect(*OPTION5)
+    app.click_rect(*ADD_ALL_IN_FOLDER)
+    chooser = app.wait_window("Browse For Folder")
+    time.sleep(0.5)
+    desktop.xdotool("windowfocus", "--sync", chooser)
+    app.key("Return")
+    app.wait_gone(chooser)
+    app.click_rect(*START_REPLACING)
+    app.answer_box("Quorvane", "Return")  # "Done."
+    for path, data in cards.items():
+        expected = replaced(data, [("TEL", "PHONE"), ("EMAIL", "MAIL")])
+        assert open(path, "rb").read() == expected, f"{path} is wrong"
+    app.close()
+    assert app.wait_exit() == 0
+
+
+SCENARIOS = {
+    "sets": scenario_sets,
+    "samples": scenario_samples,
+    "close-during-run": scenario_close_during_run,
+    "settings": scenario_settings,
+}
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--out", required=True, help="folder for failure screenshots")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+    global OUT_DIR
+    OUT_DIR = args.out
+    work = tempfile.mkdtemp(prefix=f"quorvane-e2e-{args.scenario}-")
+    app = Program(os.path.abspath(args.exe), work)
+    try:
+        SCENARIOS[args.scenario](app, work)
+        print(f"{args.scenario}: 1 passed, 0 failed")
+        return 0
+    except Exception:
+        traceback.print_exc()
+        shot = os.path.join(args.out, f"e2e-{args.scenario}-failure.png")
+        try:
+            desktop.screenshot(shot)
+            print(f"screenshot of the failure: {shot}")
+        except Exception as error:  # the screenshot is a help, not the verdict
+            print(f"no screenshot: {error}")
+        return 1
+    finally:
+        app.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
