@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "FileListView.h"
 #include "Form1.h"
@@ -113,7 +115,8 @@ void Form1::createControls() {
     Label4->setGeometry(twipsRect(120, 720, 7350, 255));
     Combo2 = make<QComboBox>(setsPage, "Combo2");
     Combo2->setGeometry(twipsRect(120, 990, 7350, 330));
-    const int setButtonWidth = 1410, setButtonTop = 1560;
+    // The five set buttons share the row under the lists, each as wide as its caption needs
+    // and the rest of the row spread evenly, so no caption is cut.
     const struct {
         QPushButton** member;
         const char* name;
@@ -123,11 +126,23 @@ void Form1::createControls() {
                       {&PushButton10, "PushButton10", "Load Sets"},
                       {&PushButton4, "PushButton4", "Clear"},
                       {&PushButton12, "PushButton12", "Save Sets"}};
-    int x = 120;
+    const QRect row = twipsRect(120, 1560, 7350, 405);
+    const int gap = px(60);
+    const QFontMetrics metrics(buttonFont());
+    int captionsWidth = 0;
     for (const auto& b : setButtons) {
-        *b.member = button(setsPage, b.name, QLatin1String(b.caption),
-                           twipsRect(x, setButtonTop, setButtonWidth, 405));
-        x += setButtonWidth + 75;
+        captionsWidth += metrics.horizontalAdvance(QLatin1String(b.caption));
+    }
+    const int count = int(std::size(setButtons));
+    const int spare = std::max(0, row.width() - captionsWidth - gap * (count - 1));
+    int x = row.left();
+    for (int i = 0; i < count; ++i) {
+        const QString caption = QLatin1String(setButtons[i].caption);
+        const int width = i == count - 1 ? row.right() + 1 - x
+                                         : metrics.horizontalAdvance(caption) + spare / count;
+        *setButtons[i].member =
+            button(setsPage, setButtons[i].name, caption, QRect(x, row.top(), width, row.height()));
+        x += width + gap;
     }
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("Find Options"));

@@ -37,6 +37,8 @@ MessageAnswer QtDialogs::messageBox(const QString& text, MessageButtons buttons,
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        // Escape and the title bar's close answer No, never an unasked Yes.
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

@@ -162,6 +162,10 @@ TEST_F(Form1Layout, CaptionsFontsAndTooltip) {
         EXPECT_DOUBLE_EQ(control(name)->font().pointSizeF(), 9.0) << name;
         EXPECT_TRUE(control(name)->font().bold()) << name;
     }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 6;
+        EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << " is cut";
+    }
     QTabBar* tabs = form.TabControl1->tabBar();
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Single find and replace"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Multiple find and replace (sets)"));
