@@ -107,6 +107,16 @@ TEST_F(Choices, CancelledFolderChooserChangesNothing) {
     EXPECT_TRUE(fakeDialogs.errorReports().isEmpty());
 }
 
+TEST_F(Choices, DestroyingTheWindowStoresNothing) {
+    Form1& w = start();
+    w.TabControl1->setCurrentIndex(1);
+    w.Option2->click();
+    w.Option5->click();
+    const QByteArray before = readBytes(settings.iniPath());
+    form.reset();
+    EXPECT_EQ(readBytes(settings.iniPath()), before);
+}
+
 TEST(DesktopFolder, IsTheDesktopWithOneSeparatorOrElseHome) {
     TempFolder home;
     const QString desktop = home.mkdir(QStringLiteral("Desktop"));
