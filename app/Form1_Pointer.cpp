@@ -34,6 +34,9 @@ void Form1::PushButton5_Click() {
 
 void Form1::installPointerRule() {
     auto* rule = new PointerRule(pointer_, this);
+    // Unlike the find and replacement boxes, the output-folder box has no text pointer of its
+    // own: over it the window's pointer shows, busy or not.
+    Text3->unsetCursor();
     // The hover handlers, one row each: Form_MouseMove, Frame1_MouseMove, ...
     // PushButton17_MouseMove. ListView1_MouseMove is the list's own handler below; over the list's
     // header and scroll bars the same default pointer applies.

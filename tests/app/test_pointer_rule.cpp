@@ -106,6 +106,8 @@ TEST_F(PointerRuleTest, WhileBusyNoMovementChangesThePointer) {
         EXPECT_EQ(pointerValue(), WindowPointer::Busy);
         EXPECT_EQ(shownShape(), Qt::WaitCursor);
     }
+    EXPECT_EQ(form.Text3->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(form.Text1->cursor().shape(), Qt::IBeamCursor);
 }
 
 TEST_F(PointerRuleTest, TheArrowOfANameFilterIsReplacedByTheNextMovement) {
