@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "Addresses.h"
+#include "AppTitle.h"
 #include "Dialogs.h"
 #include "HomePage.h"
 #include "RememberedChoices.h"
@@ -178,6 +179,21 @@ TEST_F(SnapshotCount, FailingSnapshotIsReportedTwiceAndLeavesTheSettingEmpty) {
     EXPECT_TRUE(reports[0].contains(LoadTag + QStringLiteral("5\r\r")));
     EXPECT_TRUE(reports[1].contains(LoadTag + QStringLiteral("6\r\r")));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvane Software"));
+}
+
+TEST(AppTitle, DropsWholeWordsFromTheEndAtLeastOne) {
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {"Quorvane Software", "Quorvane"},
+        {"Quorvane", "Quorvane"},  // no blank: nothing to drop
+        {"one two three four five six seven eight nine", "one two three four five six seven eight"},
+        {"a bb ccccccccccccccccccccccccccccccccccccccc", "a bb"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortenedTitle(QLatin1String(c.text)), QLatin1String(c.title)) << c.text;
+    }
 }
 
 TEST_F(Startup, HomePageOpensOnOneDrawInAHundred) {
