@@ -127,6 +127,19 @@ def scenario_close_during_run(app: Program, work: str) -> None:
     assert not leftovers, f"temporary files left behind: {leftovers}"
 
 
+def settled_grab(app: Program, rect, hoped_for=None, timeout: float = 10) -> bytes:
+    """The rectangle once the window has finished painting it (a busy machine paints late)."""
+    deadline = time.time() + timeout
+    previous = desktop.grab(app, *rect)
+    while time.time() < deadline:
+        time.sleep(0.4)
+        current = desktop.grab(app, *rect)
+        if current == hoped_for or (hoped_for is None and current == previous):
+            return current
+        previous = current
+    return previous
+
+
 def scenario_settings(app: Program, work: str) -> None:
     """The find mode, the placement, the tab and the output folder chosen in one start are there
     after the next start."""
@@ -139,8 +152,7 @@ def scenario_settings(app: Program, work: str) -> None:
     app.click_rect(*OPTION5)
     app.click(*SETS_TAB)
     app.click_rect(*LIST_VIEW)  # the focus away from the choices, as at a start
-    time.sleep(0.5)
-    chosen = desktop.grab(app, *right_column)
+    chosen = settled_grab(app, right_column)
     app.close()
     assert app.wait_exit() == 0
     with open(app.settings_file(), encoding="utf-8") as f:
@@ -149,8 +161,7 @@ def scenario_settings(app: Program, work: str) -> None:
         assert line in stored, f"{line} not stored:\n{stored}"
     app.start()
     app.click_rect(*LIST_VIEW)
-    time.sleep(0.5)
-    restored = desktop.grab(app, *right_column)
+    restored = settled_grab(app, right_column, hoped_for=chosen)
     if restored != chosen:
         width = right_column[2]
         differing = [(i // 3 % width, i // 3 // width) for i in range(0, len(chosen), 3)
