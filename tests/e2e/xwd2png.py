@@ -17,11 +17,11 @@ def read_rgb(xwd_path: str):
     rows = []
     for y in range(height):
         line = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
-        out = bytearray()
-        for x in range(width):
-            p = line[x * step:x * step + step]
-            b, g, r = (p[0], p[1], p[2]) if byte_order == 0 else (p[-1], p[-2], p[-3])
-            out += bytes((r, g, b))
+        out = bytearray(width * 3)
+        if byte_order == 0:  # blue, green, red, (pad)
+            out[0::3], out[1::3], out[2::3] = line[2::step], line[1::step], line[0::step]
+        else:  # (pad), red, green, blue
+            out[0::3], out[1::3], out[2::3] = line[step - 3::step], line[step - 2::step], line[step - 1::step]
         rows.append(bytes(out))
     return width, height, rows
 
