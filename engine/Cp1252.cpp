@@ -27,10 +27,30 @@ constexpr std::array<char16_t, 256> DecodeTable = makeDecodeTable();
 
 }  // namespace
 
+// Text is mostly ASCII: a run of plain bytes is widened by a loop the compiler vectorises, and
+// only a run that holds a byte above 0x7F goes through the table.
+constexpr qsizetype RunLength = 32;
+
 void decodeCp1252(const char* bytes, qsizetype n, QChar* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
     auto* units = reinterpret_cast<char16_t*>(out);
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    for (; i + RunLength <= n; i += RunLength) {
+        unsigned char high = 0;
+        for (qsizetype k = 0; k < RunLength; ++k) {
+            high |= in[i + k];
+        }
+        if (high < 0x80) {
+            for (qsizetype k = 0; k < RunLength; ++k) {
+                units[i + k] = in[i + k];
+            }
+        } else {
+            for (qsizetype k = 0; k < RunLength; ++k) {
+                units[i + k] = DecodeTable[in[i + k]];
+            }
+        }
+    }
+    for (; i < n; ++i) {
         units[i] = DecodeTable[in[i]];
     }
 }
@@ -56,17 +76,28 @@ int cp1252Byte(char16_t unit) {
 qsizetype encodeCp1252(QStringView text, char* out) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t unit = units[i];
-        if (unit < 0x80) {
-            out[i] = static_cast<char>(unit);
-            continue;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype run = qMin(RunLength, n - i);
+        char16_t high = 0;
+        for (qsizetype k = 0; k < run; ++k) {
+            high |= units[i + k];
+            out[i + k] = static_cast<char>(units[i + k]);
         }
-        const int byte = cp1252Byte(unit);
-        if (byte < 0) {
-            return i;
+        if (high >= 0x80) {
+            for (qsizetype k = 0; k < run; ++k) {
+                const char16_t unit = units[i + k];
+                if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+                    continue;  // already written
+                }
+                const int byte = cp1252Byte(unit);
+                if (byte < 0) {
+                    return i + k;
+                }
+                out[i + k] = static_cast<char>(byte);
+            }
         }
-        out[i] = static_cast<char>(byte);
+        i += run;
     }
     return -1;
 }

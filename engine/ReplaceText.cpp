@@ -1,7 +1,10 @@
 #include "ReplaceText.h"
 
+#include <utility>
+
 #include "ErrorTrap.h"
 #include "PathHelpers.h"
+#include "TextCuts.h"
 #include "TextFileAccess.h"
 
 namespace {
@@ -12,42 +15,100 @@ QString tagOf(const char* procedure) {
     return procedureTag(QStringLiteral("ReplaceText"), QLatin1String(procedure));
 }
 
-// Writes the blocks through one result file and commits it; false after a reported failure.
-// Each block is dropped once written, so the text is not held twice while it goes out.
-template <class ChangeBlock>
-void replaceBlocks(ErrorTrap& trap, const OutputOptions& options, const QString& path,
-                   ChangeBlock&& changeBlock) {
-    QStringList blocks;
-    if (!trap.step(1, [&] { LoadFileBlocks(path, blocks); })) {
-        return;
-    }
-    ResultFile result;
-    for (qsizetype i = 0; i < blocks.size(); ++i) {
-        changeBlock(blocks[i]);
-        const bool written = trap.step(3, [&] {
-            result.write(blocks[i], OutputPathFor(options, path), static_cast<int>(i + 1));
-        });
-        if (!written) {
-            return;
-        }
-        blocks[i] = QString();
-    }
-    trap.step(4, [&] { result.commit(); });
-}
+// The output path of every write, from the options as they stand at that write; worked out
+// again only when they have changed since the write before.
+class OutputPathOfWrites {
+public:
+    OutputPathOfWrites(const OutputOptions& options, const QString& inputPath)
+        : options_(options), inputPath_(inputPath) {}
 
-// Appends text to out with every occurrence of find replaced.
-void appendReplaced(QString& out, QStringView text, const QString& find,
-                    const QString& replacement) {
-    if (find.isEmpty()) {
-        out.append(text);
-        return;
+    const QString& now() {
+        const OutputPlacement placement = options_.outputPlacement();
+        const QString folder =
+            placement == OutputPlacement::IntoOutputFolder ? options_.outputFolder() : QString();
+        if (!known_ || placement != placement_ || folder != folder_) {
+            path_ = OutputPathFor(options_, inputPath_);
+            placement_ = placement;
+            folder_ = folder;
+            known_ = true;
+        }
+        return path_;
     }
+
+private:
+    const OutputOptions& options_;
+    const QString& inputPath_;
+    bool known_ = false;
+    OutputPlacement placement_ = OutputPlacement::OverOriginal;
+    QString folder_;
+    QString path_;
+};
+
+// Appends text to out with every occurrence of find replaced (find not empty).
+void appendReplaced(QString& out, QStringView text, QStringView find, QStringView replacement) {
     qsizetype at = 0;
     for (qsizetype hit; (hit = text.indexOf(find, at, Qt::CaseSensitive)) >= 0;
          at = hit + find.size()) {
         out.append(text.sliced(at, hit - at)).append(replacement);
     }
     out.append(text.sliced(at));
+}
+
+// One block's replacements in a row, each on the result of the one before. Two buffers take
+// turns, so after the first blocks nothing more is allocated.
+class BlockEditor {
+public:
+    void start(QStringView block) {
+        current_.resize(0);
+        current_.append(block);
+    }
+    void adopt(QString&& block) { current_ = std::move(block); }
+    void replaceAll(const QString& find, const QString& replacement) {
+        if (find.isEmpty() || !current_.contains(find, Qt::CaseSensitive)) {
+            return;
+        }
+        spare_.resize(0);
+        appendReplaced(spare_, current_, find, replacement);
+        std::swap(current_, spare_);
+    }
+    const QString& text() const { return current_; }
+
+private:
+    QString current_;
+    QString spare_;
+};
+
+// The block procedures' frame: read the file, change each block, write it as the next piece of
+// one result file, commit that at the end. A failed read or write is reported once and ends it.
+template <class ChangeBlock>
+void replaceBlocks(ErrorTrap& trap, const OutputOptions& options, const QString& path,
+                   ChangeBlock&& changeBlock) {
+    QString text;
+    if (!trap.step(1, [&] { text = LoadFileText(path); })) {
+        return;
+    }
+    ResultFile result;
+    OutputPathOfWrites outputPath(options, path);
+    BlockEditor editor;
+    int piece = 0;
+    auto writeBlock = [&] {
+        changeBlock(editor);
+        ++piece;
+        return trap.step(3, [&] { result.write(editor.text(), outputPath.now(), piece); });
+    };
+    bool written = true;
+    if (encodingState().FileIsUtf8) {
+        editor.adopt(std::move(text));  // the one block is the whole text: no copy of it
+        written = writeBlock();
+    } else {
+        forEachBlock(text, false, [&](QStringView block) {
+            editor.start(block);
+            return written = writeBlock();
+        });
+    }
+    if (written) {
+        trap.step(4, [&] { result.commit(); });
+    }
 }
 
 enum class LinePart { Field, Value };
@@ -57,34 +118,42 @@ enum class LinePart { Field, Value };
 void replaceLines(const char* procedure, LinePart part, const OutputOptions& options,
                   const QString& path, const QString& findText, const QString& replaceText) {
     ErrorTrap trap(tagOf(procedure));
-    QStringList lines;
-    if (!trap.step(1, [&] { lines = LoadFileLines(path); })) {
+    QString text;
+    if (!trap.step(1, [&] { text = LoadFileText(path); })) {
         return;
     }
     ResultFile result;
+    OutputPathOfWrites outputPath(options, path);
     QString out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    int piece = 0;
+    bool written = true;
+    auto appendPart = [&](QStringView text) {
+        if (findText.isEmpty()) {
+            out.append(text);
+        } else {
+            appendReplaced(out, text, findText, replaceText);
+        }
+    };
+    forEachLine(text, encodingState().FileIsUtf8, [&](QStringView line) {
+        const qsizetype colon = line.indexOf(u':');
         out.resize(0);
         if (colon < 0) {
             out.append(line);
         } else if (part == LinePart::Field) {
-            appendReplaced(out, QStringView(line).first(colon), findText, replaceText);
-            out.append(QStringView(line).sliced(colon));
+            appendPart(line.first(colon));
+            out.append(line.sliced(colon));
         } else {
-            out.append(QStringView(line).first(colon + 1));
-            appendReplaced(out, QStringView(line).sliced(colon + 1), findText, replaceText);
+            out.append(line.first(colon + 1));
+            appendPart(line.sliced(colon + 1));
         }
         out.append(CrLf);
-        const bool written = trap.step(
-            2, [&] { result.write(out, OutputPathFor(options, path), static_cast<int>(i + 1)); });
-        if (!written) {
-            return;
-        }
-        lines[i] = QString();
+        ++piece;
+        written = trap.step(2, [&] { result.write(out, outputPath.now(), piece); });
+        return written;
+    });
+    if (written) {
+        trap.step(3, [&] { result.commit(); });
     }
-    trap.step(3, [&] { result.commit(); });
 }
 
 }  // namespace
@@ -116,12 +185,12 @@ void ReplaceTextInFile(const OutputOptions& options, const QString& path, const 
     const QStringList findLines = SplitLines(findText);
     const QStringList replaceLines =
         replaceText.isEmpty() ? QStringList() : SplitLines(replaceText);
-    replaceBlocks(trap, options, path, [&](QString& block) {
+    replaceBlocks(trap, options, path, [&](BlockEditor& block) {
         for (qsizetype j = 0; j < findLines.size(); ++j) {
             if (replaceText.isEmpty()) {
-                ReplaceAll(block, findLines[j], QString());
+                block.replaceAll(findLines[j], QString());
             } else if (j < replaceLines.size()) {
-                ReplaceAll(block, findLines[j], replaceLines[j]);
+                block.replaceAll(findLines[j], replaceLines[j]);
             } else {
                 trap.report(2, QStringLiteral("Subscript out of range: the replacement text has "
                                               "no line %1")
@@ -134,11 +203,11 @@ void ReplaceTextInFile(const OutputOptions& options, const QString& path, const 
 void ReplaceTextInFileCombo(const OutputOptions& options, const QString& path,
                             const QStringList& findTexts, const QStringList& replaceTexts) {
     ErrorTrap trap(tagOf("ReplaceTextInFileCombo"));
-    replaceBlocks(trap, options, path, [&](QString& block) {
+    replaceBlocks(trap, options, path, [&](BlockEditor& block) {
         // The set count is a signed 16-bit number; both lists always hold the same number.
         const qsizetype sets = qMin<qsizetype>(qMin(findTexts.size(), replaceTexts.size()), 32767);
         for (qsizetype i = 0; i < sets; ++i) {
-            ReplaceAll(block, findTexts[i], replaceTexts[i]);
+            block.replaceAll(findTexts[i], replaceTexts[i]);
         }
     });
 }

@@ -1,34 +1,22 @@
 #include "TextFileAccess.h"
 
-#include <cstring>
-
-#include "Cp1252.h"
 #include "FileBytes.h"
 #include "TextCodec.h"
-
-using textio::decodeBody;
-using textio::markBytesOf;
+#include "TextCuts.h"
 
 namespace {
 
-struct MarkedBytes {
-    QByteArray bytes;
-    TextMark mark = TextMark::None;
-    QByteArrayView body() const { return QByteArrayView(bytes).sliced(markBytesOf(mark).size()); }
-};
-
-// The loaders' one read: the mark test and the content come from the same bytes. A file that
-// cannot be read leaves FileIsUnicode and the mark as they were; FileIsUtf8 is cleared first.
-MarkedBytes readAndTestMark(const QString& path) {
+// The mark test, done on the first bytes of the file as read. A file that cannot be read leaves
+// FileIsUnicode and the mark as they were; FileIsUtf8 is cleared before the file is opened.
+QByteArray readAndTestMark(const QString& path) {
     EncodingState& state = encodingState();
     state.FileIsUtf8 = false;
-    MarkedBytes file{textio::readRegularFile(path)};
-    file.mark = textio::markOf(
-        QByteArrayView(file.bytes).first(qMin<qsizetype>(file.bytes.size(), 4)), file.bytes.size());
-    state.mark = file.mark;
-    state.FileIsUtf8 = file.mark == TextMark::Utf8;
-    state.FileIsUnicode = textio::isUnicodeMark(file.mark);
-    return file;
+    QByteArray bytes = textio::readRegularFile(path);
+    state.mark =
+        textio::markOf(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)), bytes.size());
+    state.FileIsUtf8 = state.mark == TextMark::Utf8;
+    state.FileIsUnicode = textio::isUnicodeMark(state.mark);
+    return bytes;
 }
 
 // The format of the line and block readers: the file's own Unicode encoding, or windows-1252.
@@ -40,78 +28,32 @@ TextMark readerFormat() {
     return textio::isUnicodeMark(state.mark) ? state.mark : TextMark::Utf16Le;
 }
 
-// The bytes behind a leading mark of `format`, when the file begins with one.
-QByteArrayView withoutMark(const QByteArray& bytes, TextMark format) {
-    const QByteArray mark = markBytesOf(format);
-    return bytes.startsWith(mark) ? QByteArrayView(bytes).sliced(mark.size())
-                                  : QByteArrayView(bytes);
+// The text behind a leading mark of `format`, when the file begins with one.
+QString decodeWithoutMark(const QByteArray& bytes, TextMark format, const QString& path) {
+    const QByteArray mark = textio::markBytesOf(format);
+    const QByteArrayView body =
+        bytes.startsWith(mark) ? QByteArrayView(bytes).sliced(mark.size()) : QByteArrayView(bytes);
+    return textio::decodeBody(body, format, path);
 }
 
-// The line reader's rule: a line ends at CR LF or at a lone LF; a lone CR stays in its line; a
-// line end at the very end opens no further line; an empty text is one empty line.
-QStringList readerLines(QStringView text) {
+QStringList linesOf(const QString& text, bool utf8) {
     QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype lf = text.indexOf(QLatin1Char('\n'), start);
-        if (lf < 0) {
-            lines.append(text.sliced(start).toString());
-            break;
-        }
-        const qsizetype end = lf > start && text[lf - 1] == QLatin1Char('\r') ? lf - 1 : lf;
-        lines.append(text.sliced(start, end - start).toString());
-        start = lf + 1;
-    }
-    if (lines.isEmpty()) {
-        lines.append(QString());
-    }
+    forEachLine(text, utf8, [&](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 
-// The same rule straight from windows-1252 bytes, so the whole text is never held twice.
-QStringList readerLinesCp1252(QByteArrayView body) {
-    QStringList lines;
-    const char* data = body.data();
-    qsizetype start = 0;
-    while (start < body.size()) {
-        const void* found =
-            std::memchr(data + start, '\n', static_cast<size_t>(body.size() - start));
-        const qsizetype lf = found ? static_cast<const char*>(found) - data : body.size();
-        const qsizetype end = found && lf > start && data[lf - 1] == '\r' ? lf - 1 : lf;
-        lines.append(textio::decodeCp1252(data + start, end - start));
-        start = lf + 1;
+QStringList blocksOf(const QString& text, bool utf8) {
+    if (utf8 || text.size() <= BlockSize) {
+        return QStringList{text};  // shares the text, no copy
     }
-    if (lines.isEmpty()) {
-        lines.append(QString());
-    }
-    return lines;
-}
-
-QStringList linesOf(QByteArrayView body, TextMark format, const QString& path) {
-    if (format == TextMark::None) {
-        return readerLinesCp1252(body);
-    }
-    return readerLines(decodeBody(body, format, path));
-}
-
-QStringList blocksOf(QByteArrayView body, TextMark format, const QString& path) {
     QStringList blocks;
-    const int unitBytes = textio::fixedUnitBytes(format);
-    if (unitBytes > 0) {
-        // Fixed-width encodings: each block decodes from its own bytes.
-        const qsizetype step = qsizetype(BlockSize) * unitBytes;
-        for (qsizetype at = 0; at < body.size(); at += step) {
-            blocks.append(decodeBody(body.sliced(at, qMin(step, body.size() - at)), format, path));
-        }
-    } else {
-        const QString text = decodeBody(body, format, path);
-        for (qsizetype at = 0; at < text.size(); at += BlockSize) {
-            blocks.append(text.sliced(at, qMin<qsizetype>(BlockSize, text.size() - at)));
-        }
-    }
-    if (blocks.isEmpty()) {
-        blocks.append(QString());
-    }
+    forEachBlock(text, utf8, [&](QStringView block) {
+        blocks.append(block.toString());
+        return true;
+    });
     return blocks;
 }
 
@@ -131,27 +73,26 @@ bool IsUnicodeFile(const QString& path) {
     return textio::isUnicodeMark(state.mark);
 }
 
+QString LoadFileText(const QString& path) {
+    const QByteArray bytes = readAndTestMark(path);
+    const TextMark mark = encodingState().mark;
+    return textio::decodeBody(QByteArrayView(bytes).sliced(textio::markBytesOf(mark).size()), mark,
+                              path);
+}
+
 QStringList LoadFileLines(const QString& path) {
-    const MarkedBytes file = readAndTestMark(path);
-    if (file.mark == TextMark::Utf8) {
-        return SplitLines(decodeBody(file.body(), TextMark::Utf8, path));
-    }
-    return linesOf(file.body(), file.mark, path);
+    const QString text = LoadFileText(path);
+    return linesOf(text, encodingState().FileIsUtf8);
 }
 
 void LoadFileBlocks(const QString& path, QStringList& blocks) {
-    const MarkedBytes file = readAndTestMark(path);
-    if (file.mark == TextMark::Utf8) {
-        blocks = QStringList{decodeBody(file.body(), TextMark::Utf8, path)};
-        return;
-    }
-    blocks = blocksOf(file.body(), file.mark, path);
+    const QString text = LoadFileText(path);
+    blocks = blocksOf(text, encodingState().FileIsUtf8);
 }
 
 QStringList ReadFileLines(const QString& path) {
     const TextMark format = readerFormat();
-    const QByteArray bytes = textio::readRegularFile(path);
-    return linesOf(withoutMark(bytes, format), format, path);
+    return linesOf(decodeWithoutMark(textio::readRegularFile(path), format, path), false);
 }
 
 QStringList ReadFileLinesUtf8(const QString& path) {
@@ -160,15 +101,13 @@ QStringList ReadFileLinesUtf8(const QString& path) {
 
 QStringList ReadFileBlocks(const QString& path) {
     const TextMark format = readerFormat();
-    const QByteArray bytes = textio::readRegularFile(path);
-    return blocksOf(withoutMark(bytes, format), format, path);
+    return blocksOf(decodeWithoutMark(textio::readRegularFile(path), format, path), false);
 }
 
 QString ReadFileUtf8(const QString& path) {
-    const QByteArray bytes = textio::readRegularFile(path);
-    return decodeBody(withoutMark(bytes, TextMark::Utf8), TextMark::Utf8, path);
+    return decodeWithoutMark(textio::readRegularFile(path), TextMark::Utf8, path);
 }
 
 QStringList SplitLines(const QString& text) {
-    return text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    return linesOf(text, true);
 }

@@ -27,6 +27,10 @@ constexpr int BlockSize = 65536;
 // The mark test: sets FileIsUtf8 (and the exact mark); returns whether the file is Unicode.
 bool IsUnicodeFile(const QString& path);
 
+// The mark test and the file's whole text, decoded in the encoding of its mark, the way both
+// loaders read it (TextCuts.h cuts it into their lines and blocks). Throws Failure.
+QString LoadFileText(const QString& path);
+
 // A file as lines (positions from 0, at least one line, no CR LF inside a line).
 QStringList LoadFileLines(const QString& path);
 // A file as blocks of up to BlockSize characters, or one block holding a UTF-8 file's whole text.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "TextFileAccess.h"
+
+// Where the loaders cut a text into lines and blocks. LoadFileLines and LoadFileBlocks copy the
+// pieces out; the replace procedures visit them in place, so the text is never held twice.
+// Each visitor returns false to stop.
+
+// Lines: a UTF-8 text is cut at every CR LF (SplitLines: k pairs give k + 1 lines). Any other
+// text follows the line reader: a line ends at CR LF or at a lone LF, a lone CR stays in its line,
+// a line end at the very end opens no further line, and an empty text is one empty line.
+template <class Visit>
+void forEachLine(QStringView text, bool utf8, Visit&& visit) {
+    qsizetype start = 0;
+    if (utf8) {
+        for (qsizetype pair; (pair = text.indexOf(u"\r\n", start)) >= 0; start = pair + 2) {
+            if (!visit(text.sliced(start, pair - start))) {
+                return;
+            }
+        }
+        visit(text.sliced(start));
+        return;
+    }
+    if (text.isEmpty()) {
+        visit(QStringView());
+        return;
+    }
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf(u'\n', start);
+        if (lf < 0) {
+            visit(text.sliced(start));
+            return;
+        }
+        const qsizetype end = lf > start && text[lf - 1] == u'\r' ? lf - 1 : lf;
+        if (!visit(text.sliced(start, end - start))) {
+            return;
+        }
+        start = lf + 1;
+    }
+}
+
+// Blocks: BlockSize UTF-16 code units each, the last one shorter, wherever the count ends; an
+// empty text is one empty block; a UTF-8 text is one block however long.
+template <class Visit>
+void forEachBlock(QStringView text, bool utf8, Visit&& visit) {
+    if (utf8 || text.size() <= BlockSize) {
+        visit(text);
+        return;
+    }
+    for (qsizetype at = 0; at < text.size(); at += BlockSize) {
+        if (!visit(text.sliced(at, qMin<qsizetype>(BlockSize, text.size() - at)))) {
+            return;
+        }
+    }
+}
