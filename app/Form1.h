@@ -131,6 +131,6 @@ private:
     // The writers of the remembered choices (Form1_Choices.cpp).
     void connectChoiceWriters();
     WindowPointer pointer_{this};
-    void installPointerRule();  // Form1_Pointer.cpp
+    void installPointerRule();            // Form1_Pointer.cpp
     std::shared_ptr<ListDrag> listDrag_;  // after pointer_, which it refers to
 };
