@@ -51,6 +51,7 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-bench.XXXXXX")
 if [[ $keep == 0 ]]; then trap 'rm -rf "$work"' EXIT; else echo "keeping $work"; fi
+trap 'exit 130' INT TERM  # so that the EXIT trap cleans up after an interruption too
 mkdir -p "$work/sums"
 
 cc -O2 -o "$work/durable_replace" "$here/durable_replace.c"
