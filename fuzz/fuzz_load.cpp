@@ -1,6 +1,6 @@
-// The mark test and both loaders on arbitrary bytes: a file reads as at least one line and one
-// block, the blocks joined give the decoded text, and a file that is not valid in its encoding
-// is refused with a Failure rather than read as something else.
+// The mark test, both loaders and the readers behind them on arbitrary bytes: a file reads as at
+// least one line and one block, the blocks joined give the decoded text, and a file that is not
+// valid in its encoding is refused with a Failure rather than read as something else.
 #include <cstddef>
 #include <cstdint>
 
@@ -67,6 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString& line : lines)
             FUZZ_CHECK(!line.contains(QStringLiteral("\r\n")), "a line holds CR LF");
         FUZZ_CHECK(lines == modelLines(*text, mark), "the lines are not the file's lines");
+    }
+
+    // The readers behind the loaders, called as the loaders would after the mark test.
+    if (text) {
+        if (mark == TextMark::Utf8) {
+            FUZZ_CHECK(ReadFileUtf8(path) == *text, "ReadFileUtf8 differs from LoadFileBlocks");
+            FUZZ_CHECK(ReadFileLinesUtf8(path) == lines, "ReadFileLinesUtf8 differs");
+        } else {
+            FUZZ_CHECK(ReadFileBlocks(path) == blocks, "ReadFileBlocks differs");
+            FUZZ_CHECK(ReadFileLines(path) == lines, "ReadFileLines differs");
+        }
+        FUZZ_CHECK(SplitLines(*text) == text->split(QStringLiteral("\r\n")), "SplitLines");
     }
     return 0;
 }

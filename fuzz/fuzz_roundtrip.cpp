@@ -1,6 +1,7 @@
-// The round trip: a whole-text replace whose find text does not occur, and a set replace with
-// no sets, must give back the input byte for byte, or (for a file that is not valid in its
-// encoding) refuse it with one report and leave the target as it was.
+// The round trip: a whole-text replace whose find text does not occur, a set replace with no
+// sets, and the writer fed the loaded text in two pieces must give back the input byte for
+// byte, or (for a file that is not valid in its encoding) refuse it with one report and leave
+// the target as it was.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "FuzzSupport.h"
 #include "ReferenceCodec.h"
 #include "ReplaceText.h"
+#include "TextFileAccess.h"
 
 namespace {
 
@@ -24,6 +26,25 @@ void checkOutcome(const QByteArray& input, const std::optional<QByteArray>& outp
     } else {
         FUZZ_CHECK(scratch.reports.count == 1, where);
     }
+}
+
+// The writer alone: the loaded text written back in two pieces (cut between two characters)
+// gives the input again, mark once at the front.
+void checkPieceWriter(const QByteArray& input, const QString& path, const FuzzScratch& scratch) {
+    const QString target = scratch.outputFolder() + QStringLiteral("/pieces.vcf");
+    try {
+        QStringList blocks;
+        LoadFileBlocks(path, blocks);
+        const QString text = blocks.join(QString());
+        qsizetype cut = text.size() / 2;
+        if (cut > 0 && text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate())
+            ++cut;
+        WriteTextFile(text.left(cut), target, 1);
+        WriteTextFile(text.mid(cut), target, 2);
+    } catch (const Failure& failure) {
+        fuzzFault("WriteTextFile refused a text it had loaded", failure.description);
+    }
+    FUZZ_CHECK(readFileBytes(target) == input, "WriteTextFile's two pieces are not the input");
 }
 
 }  // namespace
@@ -58,5 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOutcome(input, rewritten, valid, scratch, "ReplaceTextInFileCombo changed the file");
     FUZZ_CHECK(rewritten == input, "ReplaceTextInFileCombo changed the file it refused");
     checkFolderHolds(scratch.inputFolder(), 1);
+    if (valid)
+        checkPieceWriter(input, path, scratch);
     return 0;
 }
