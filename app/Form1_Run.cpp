@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -11,6 +10,7 @@
 #include "Form1.h"
 #include "PathHelpers.h"
 #include "ReplaceText.h"
+#include "SetList.h"
 
 namespace {
 
@@ -45,16 +45,6 @@ void replaceWithPair(const Form1& window, const OutputOptions& options, const QS
     }
 }
 
-// The texts of a set list, read when a file is reached.
-QStringList itemTexts(const QComboBox& list) {
-    QStringList texts;
-    texts.reserve(list.count());
-    for (int i = 0; i < list.count(); ++i) {
-        texts.append(list.itemText(i));
-    }
-    return texts;
-}
-
 // Each position from 1 to the count taken at the start; false when the window was closed.
 bool walkFileList(Form1& window, ErrorTrap& trap, bool singleTab, const OutputOptions& options) {
     // Entries are read by position as the walk reaches them, so no reorder may happen under the
@@ -71,8 +61,9 @@ bool walkFileList(Form1& window, ErrorTrap& trap, bool singleTab, const OutputOp
             if (singleTab) {
                 replaceWithPair(window, options, path);
             } else {
-                ReplaceTextInFileCombo(options, path, itemTexts(*window.Combo1),
-                                       itemTexts(*window.Combo2));
+                // The set list as it stands when this file is reached.
+                const SetList sets(*window.Combo1, *window.Combo2);
+                ReplaceTextInFileCombo(options, path, sets.findTexts(), sets.replaceTexts());
             }
         });
     }
