@@ -3,7 +3,6 @@
 #include "Desktop.h"
 #include "FileList.h"
 #include "FileListView.h"
-#include "PointerFile.h"
 #include "WindowPointer.h"
 
 ListDrag::ListDrag(FileListView& list, WindowPointer& windowPointer)
@@ -30,7 +29,7 @@ void ListDrag::ItemClick() {
     // The drag pointer is read anew at each click; without a usable "drag.ico" the list keeps the
     // pointer it has.
     QCursor dragPointer;
-    if (loadPointerFile(programFile(QStringLiteral("drag.ico")), dragPointer)) {
+    if (loadCursorFile(programFile(QStringLiteral("drag.ico")), dragPointer)) {
         list_.setCursor(dragPointer);
     }
     // Qt's own item drag stays off: the exchange below is the only way entries are dragged.

@@ -1,6 +1,7 @@
 #include "WindowPointer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 
 void WindowPointer::set(int value) {
@@ -32,6 +33,10 @@ void WindowPointer::setHandPointer(const QCursor& cursor) {
 }
 
 bool loadCursorFile(const QString& path, QCursor& cursor) {
+    // Only an ordinary file: opening a pipe of that name would wait for a writer forever.
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;

@@ -33,5 +33,5 @@ private:
 };
 
 // Loads a .cur or .ico file as a cursor, with the hotspot of its first image; false when the
-// file is missing or unreadable.
+// path is not an ordinary file or is unreadable.
 bool loadCursorFile(const QString& path, QCursor& cursor);

@@ -249,6 +249,15 @@ TEST_F(Startup, HandPointerFileIsLoadedWhenPresentAndReportedWhenUnreadable) {
     const QStringList reports = fakeDialogs.errorReports();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(LoadTag + QStringLiteral("3\r\r")));
+
+    // A pipe of that name is never opened, so the start-up cannot wait on it.
+    QFile::remove(program.file(QStringLiteral("HAND-M.CUR")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(program.file(QStringLiteral("HAND-M.CUR"))).constData(),
+                       0600), 0);
+    fakeDialogs.clear();
+    start();
+    EXPECT_FALSE(form->pointer().hasHandPointer());
+    EXPECT_EQ(fakeDialogs.errorReports().size(), 1);
 }
 
 TEST_F(Startup, ClosingEndsTheProgramAtOnceAndStoresNothing) {
