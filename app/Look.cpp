@@ -1,14 +1,12 @@
 #include "Look.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "Desktop.h"
 #include "Form1.h"
+#include "FormColors.h"
 #include "PathHelpers.h"
 #include "SkinFramework.h"
 
@@ -19,18 +17,6 @@ void setBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// Frames are the group boxes and the plain captionless frame; list views and labels are frames
-// to Qt too, so the class is compared exactly.
-bool isFrame(const QWidget* widget) {
-    return qobject_cast<const QGroupBox*>(widget) ||
-           widget->metaObject() == &QFrame::staticMetaObject;
-}
-
-bool takesButtonFace(const QWidget* widget) {
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
-           qobject_cast<const QCheckBox*>(widget) || isFrame(widget);
 }
 
 // A skin file counts when it is an ordinary file: no attribute but read-only or archive.
@@ -45,10 +31,6 @@ QString skinFilePath() {
 }
 
 }  // namespace
-
-QColor SystemButtonFace() {
-    return QApplication::palette("QPushButton").color(QPalette::Button);
-}
 
 QColor SystemMenu() {
     return QApplication::palette("QMenu").color(QPalette::Window);
@@ -72,13 +54,8 @@ void ApplySkin(Form1& window) {
     if (!isOrdinaryFile(skinFilePath())) {
         return;
     }
-    const QColor buttonFace = SystemButtonFace();
-    setBackground(&window, buttonFace);
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (takesButtonFace(control)) {
-            setBackground(control, buttonFace);
-        }
-    }
+    // The window, its labels, option buttons and frames, as the "Load Sets" dialog is coloured.
+    ApplyFormColors(window);
     SkinFramework& skin = *window.SkinFramework1;
     skin.invoke(SkinMember::LoadSkin, {skinFilePath(), QString()});
     const qint32 options = skin.property(SkinMember::ApplyOptions).toInt();

@@ -7,9 +7,8 @@ class Form1;
 
 // The main window's look: its design colours, the skin with the system colours, and the icon.
 
-// The system colours the window is drawn in, from the desktop's palette.
-QColor SystemButtonFace();  // the face of command buttons
-QColor SystemMenu();        // the background of menus
+// The desktop's menu colour, which the labels take in the window's design.
+QColor SystemMenu();
 
 // The colours of the window's design: white window, frames and option buttons; labels in the
 // menu colour; command buttons white with the system button text.
