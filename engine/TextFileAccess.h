@@ -58,7 +58,10 @@ public:
     ResultFile(const ResultFile&) = delete;
     ResultFile& operator=(const ResultFile&) = delete;
 
-    // The write protocol: piece 1 or less starts the output afresh, later pieces are appended.
+    // The write protocol: piece 1 or less starts the output afresh, later pieces are appended
+    // (to the file's present content when nothing was gathered for it yet). A write to another
+    // path first commits what was gathered for the one before. After a failed write, later
+    // pieces for that path fail too, until a piece 1 starts it afresh.
     void write(const QString& text, const QString& path, int pieceNumber);
     // Makes the gathered content the file's content, atomically (data synced first).
     void commit();
