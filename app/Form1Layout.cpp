@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <limits>
 
 #include "FileListView.h"
 #include "Form1.h"
@@ -172,6 +173,10 @@ void Form1::createControls() {
                                  QStringLiteral("Save results in folder of original file"));
     Option5->setGeometry(twipsRect(240, 1320, 7300, 300));
     Option4->setChecked(true);
+    // Text boxes have no length limit of their own; Qt's default would cut at 32767 characters.
+    for (QLineEdit* box : {Text1, Text2, Text3}) {
+        box->setMaxLength(std::numeric_limits<int>::max());
+    }
 
     PushButton1 = button(this, "PushButton1", QStringLiteral("Start Replacing"),
                          twipsRect(8040, 6070, 7800, 405));

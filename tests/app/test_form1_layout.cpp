@@ -221,6 +221,17 @@ TEST_F(Form1Layout, TabPagesShowTheirOwnControls) {
     EXPECT_FALSE(form.Combo1->isEditable());
 }
 
+// A long find text (a whole card pasted in) must reach the run whole, not cut at Qt's default.
+TEST_F(Form1Layout, TextBoxesHaveNoLengthLimitOfTheirOwn) {
+    const QString longText(100000, QLatin1Char('x'));
+    for (QLineEdit* box : {form.Text1, form.Text2, form.Text3}) {
+        box->setText(longText);
+        EXPECT_EQ(box->text().size(), longText.size()) << box->objectName().toStdString();
+        box->insert(QStringLiteral("yz"));
+        EXPECT_EQ(box->text().size(), longText.size() + 2) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(Form1Layout, FocusOrderFollowsTheDesign) {
     const QStringList expected = {
         QStringLiteral("ListView1"),    QStringLiteral("PushButton9"),
