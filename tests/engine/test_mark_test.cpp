@@ -13,6 +13,10 @@ struct MarkCase {
     TextMark mark;
 };
 
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const MarkCase markCases[] = {
     {"utf32le", bytesOf({0xFF, 0xFE, 0x00, 0x00}), TextMark::Utf32Le},
     {"utf32be", bytesOf({0x00, 0x00, 0xFE, 0xFF}), TextMark::Utf32Be},

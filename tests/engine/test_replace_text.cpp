@@ -60,6 +60,9 @@ TEST_F(BlockProcedures, SetsApplyInListOrderEachOnTheResultOfTheOneBefore) {
             << c.finds.join(u',').toStdString();
         EXPECT_EQ(readBytes(path), "ab ab");
     }
+    const QString aaa = input(u"aaa.vcf"_s, "aaa");
+    ReplaceTextInFileCombo(overOriginal, aaa, {u"aa"_s}, {u"b"_s});
+    EXPECT_EQ(readBytes(aaa), "ba");
     EXPECT_TRUE(fake.errorReports().isEmpty());
 }
 
