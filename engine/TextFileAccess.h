@@ -25,6 +25,8 @@ EncodingState& encodingState();
 constexpr int BlockSize = 65536;
 
 // The mark test: sets FileIsUtf8 (and the exact mark); returns whether the file is Unicode.
+// FileIsUnicode is the loaders' to set, from this result. A file that cannot be opened throws,
+// with FileIsUtf8 cleared and FileIsUnicode and the mark left as they were.
 bool IsUnicodeFile(const QString& path);
 
 // The mark test and the file's whole text, decoded in the encoding of its mark, the way both
@@ -36,6 +38,10 @@ QStringList LoadFileLines(const QString& path);
 // A file as blocks of up to BlockSize characters, or one block holding a UTF-8 file's whole text.
 void LoadFileBlocks(const QString& path, QStringList& blocks);
 
+// The readers behind the loaders. The line and block readers read in the format the state
+// selects (the file's own UTF-16/UTF-32 encoding when FileIsUnicode, else windows-1252) and skip
+// a leading mark of that format; the UTF-8 readers skip EF BB BF. Bytes that are not valid in
+// their encoding are refused with a Failure.
 QStringList ReadFileLines(const QString& path);
 QStringList ReadFileLinesUtf8(const QString& path);
 QStringList ReadFileBlocks(const QString& path);
