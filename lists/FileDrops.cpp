@@ -61,7 +61,7 @@ void DropOnFileList(FileListView& list, const QStringList& paths) {
     }
 }
 
-void AnswerFileDrag(QDropEvent& event) {
+void ListView1_OLEDragOver(QDropEvent& event) {
     const Qt::DropAction action = DropActionFor(event.mimeData(), event.possibleActions());
     if (action == Qt::IgnoreAction) {
         event.ignore();
@@ -71,8 +71,8 @@ void AnswerFileDrag(QDropEvent& event) {
     event.accept();
 }
 
-void TakeFileDrop(FileListView& list, QDropEvent& event) {
-    AnswerFileDrag(event);
+void ListView1_OLEDragDrop(FileListView& list, QDropEvent& event) {
+    ListView1_OLEDragOver(event);
     if (!event.isAccepted()) {
         return;
     }

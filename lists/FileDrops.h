@@ -21,8 +21,9 @@ Qt::DropAction DropActionFor(const QMimeData* data, Qt::DropActions offered);
 // is appended exactly as dropped. The extension test follows. No busy pointer is set.
 void DropOnFileList(FileListView& list, const QStringList& paths);
 
-// The list view's side of a drag: answers a drag that enters or moves over the list (refused
-// when it carries no local files), and takes a drop. The dropped items are handled once the
-// event loop turns, so the file manager is not kept waiting on the walk or the question.
-void AnswerFileDrag(QDropEvent& event);
-void TakeFileDrop(FileListView& list, QDropEvent& event);
+// The drag handlers of the main window's list ListView1: the drag-over answers a drag that
+// enters or moves over the list (refused when it carries no local files); the drop takes the
+// items and handles them once the event loop turns, so the file manager is not kept waiting on
+// the walk or the question.
+void ListView1_OLEDragOver(QDropEvent& event);
+void ListView1_OLEDragDrop(FileListView& list, QDropEvent& event);

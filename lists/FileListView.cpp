@@ -48,11 +48,11 @@ void FileListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event) {
-    AnswerFileDrag(*event);
+    ListView1_OLEDragOver(*event);
 }
 void FileListView::dragMoveEvent(QDragMoveEvent* event) {
-    AnswerFileDrag(*event);
+    ListView1_OLEDragOver(*event);
 }
 void FileListView::dropEvent(QDropEvent* event) {
-    TakeFileDrop(*this, *event);
+    ListView1_OLEDragDrop(*this, *event);
 }
