@@ -20,7 +20,9 @@ ErrorReporter* currentReporter = &stderrReporter;
 
 }  // namespace
 
-ErrorReporter& errorReporter() { return *currentReporter; }
+ErrorReporter& errorReporter() {
+    return *currentReporter;
+}
 
 void setErrorReporter(ErrorReporter* reporter) {
     currentReporter = reporter ? reporter : &stderrReporter;
@@ -28,8 +30,8 @@ void setErrorReporter(ErrorReporter* reporter) {
 
 QString errorReportText(const QString& description, const QString& tag, int line) {
     return description + QStringLiteral("\r\n") + tag + QStringLiteral("at line ") +
-           QString::number(line) + QStringLiteral("\r\rPlease email screenshot of this message to ") +
-           SupportAddress();
+           QString::number(line) +
+           QStringLiteral("\r\rPlease email screenshot of this message to ") + SupportAddress();
 }
 
 void ErrorTrap::report(int line, const QString& description) const {

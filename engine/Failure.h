@@ -8,4 +8,6 @@ struct Failure {
     QString description;
 };
 
-[[noreturn]] inline void fail(const QString& description) { throw Failure{description}; }
+[[noreturn]] inline void fail(const QString& description) {
+    throw Failure{description};
+}

@@ -252,8 +252,9 @@ TEST_F(Startup, HandPointerFileIsLoadedWhenPresentAndReportedWhenUnreadable) {
 
     // A pipe of that name is never opened, so the start-up cannot wait on it.
     QFile::remove(program.file(QStringLiteral("HAND-M.CUR")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(program.file(QStringLiteral("HAND-M.CUR"))).constData(),
-                       0600), 0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(program.file(QStringLiteral("HAND-M.CUR"))).constData(), 0600),
+        0);
     fakeDialogs.clear();
     start();
     EXPECT_FALSE(form->pointer().hasHandPointer());
