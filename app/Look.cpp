@@ -19,10 +19,12 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-// A skin file counts when it is an ordinary file: no attribute but read-only or archive.
+// A skin file counts when it is an ordinary file: no attribute but read-only or archive. Every
+// regular file carries the archive bit; a pipe or device without it is never opened, since
+// reading a pipe would wait for a writer and hang the start-up.
 bool isOrdinaryFile(const QString& path) {
     const std::int32_t attributes = FileAttributes(path);
-    return attributes != -1 &&
+    return attributes != -1 && (attributes & FileAttribute::Archive) != 0 &&
            (attributes & ~(FileAttribute::ReadOnly | FileAttribute::Archive)) == 0;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,6 +165,14 @@ TEST_F(Form1Look, OnlyAnOrdinaryFileCountsAsTheSkin) {
              program.mkdir(QStringLiteral("x"));
              QFile::link(program.file(QStringLiteral("real.cjs")),
                          program.file(QStringLiteral("x/o.cjs")));
+         },
+         false},
+        // Opening a pipe would wait for a writer and hang the start-up.
+        {"a named pipe",
+         [&] {
+             program.mkdir(QStringLiteral("x"));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(program.file(QStringLiteral("x/o.cjs"))), 0644),
+                       0);
          },
          false},
         {"a read-only file",
