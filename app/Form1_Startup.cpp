@@ -7,6 +7,7 @@
 
 #include "AppTitle.h"
 #include "Desktop.h"
+#include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "Events.h"
 #include "Form1.h"
@@ -59,6 +60,9 @@ void takeSnapshotWhileNoneIsStored() {
 // The start-up, before the window is first shown: a failing step is reported and the next
 // step follows.
 void Form1::Form_Load() {
+    // Every trap of the program reports in the "Application Error" box from here on, the
+    // start-up's own included; until now reports could only reach the error stream.
+    routeErrorReportsToDialogs();
     ErrorTrap trap(procedureTag(QStringLiteral("Form1"), QStringLiteral("Form_Load")));
     trap.step(2, [&] { ApplySkin(*this); });
     trap.step(3, [&] {

@@ -10,6 +10,7 @@
 #include "Addresses.h"
 #include "AppTitle.h"
 #include "Dialogs.h"
+#include "ErrorTrap.h"
 #include "HomePage.h"
 #include "RememberedChoices.h"
 #include "SampleScrambler.h"
@@ -179,6 +180,21 @@ TEST_F(SnapshotCount, FailingSnapshotIsReportedTwiceAndLeavesTheSettingEmpty) {
     EXPECT_TRUE(reports[0].contains(LoadTag + QStringLiteral("5\r\r")));
     EXPECT_TRUE(reports[1].contains(LoadTag + QStringLiteral("6\r\r")));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvane Software"));
+}
+
+TEST_F(Startup, ReportsReachTheErrorBoxAlsoWhenNothingHadRoutedThemBefore) {
+    // As main() finds the program: reports still go to the error stream.
+    setErrorReporter(nullptr);
+    program.write(QStringLiteral("HAND-M.CUR"), "not a pointer");
+    start();
+    ASSERT_EQ(fakeDialogs.errorReports().size(), 1);
+    EXPECT_EQ(fakeDialogs.shown[0].icon, MessageIcon::Exclamation);
+    // The commands of the running window report through the box as well.
+    fakeDialogs.clear();
+    fakeDialogs.answerNextSaveChooser(program.mkdir(QStringLiteral("a folder")));
+    fakeDialogs.answerNextMessage(MessageAnswer::Yes);
+    form->PushButton12_Click();
+    EXPECT_EQ(fakeDialogs.errorReports().size(), 1);
 }
 
 TEST(AppTitle, DropsWholeWordsFromTheEndAtLeastOne) {
