@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -20,6 +21,9 @@ struct FolderIdentity {
     unsigned long long inode = 0;
     friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };
+inline size_t qHash(const FolderIdentity& identity, size_t seed = 0) noexcept {
+    return qHashMulti(seed, identity.device, identity.inode);
+}
 
 struct FolderEntry {
     QString name;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdint>
 
 #include "Cp1252.h"
@@ -102,7 +103,7 @@ private:
         if (met_.contains(identity)) {
             return false;
         }
-        met_.append(identity);
+        met_.insert(identity);
         return true;
     }
 
@@ -136,7 +137,8 @@ private:
     }
 
     bool stopped_ = false;
-    QList<FolderIdentity> met_;
+    // A set, so that a tree of many thousand folders is not compared folder by folder.
+    QSet<FolderIdentity> met_;
 };
 
 bool matchesPattern(const QString& name, const QString& pattern) {
