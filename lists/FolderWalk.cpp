@@ -141,21 +141,31 @@ private:
     QSet<FolderIdentity> met_;
 };
 
-bool matchesPattern(const QString& name, const QString& pattern) {
-    if (pattern == QStringLiteral("*") || pattern == QStringLiteral("*.*")) {
-        return true;
+// A listing's pattern, made once per listing rather than once per name.
+class NamePattern {
+public:
+    explicit NamePattern(const QString& pattern)
+        : any_(pattern == QStringLiteral("*") || pattern == QStringLiteral("*.*")) {
+        if (any_) {
+            return;
+        }
+        whole_ = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+        // As on the classic desktop, "name.*" also matches the name without any extension.
+        if (pattern.endsWith(QStringLiteral(".*"))) {
+            bare_ = QRegularExpression::fromWildcard(pattern.chopped(2), Qt::CaseInsensitive);
+        }
     }
-    const auto matches = [&](const QString& wildcard) {
-        return QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive)
-            .match(name)
-            .hasMatch();
-    };
-    // As on the classic desktop, "name.*" also matches the name without any extension.
-    if (pattern.endsWith(QStringLiteral(".*")) && matches(pattern.chopped(2))) {
-        return true;
+
+    bool matches(const QString& name) const {
+        return any_ || whole_.match(name).hasMatch() ||
+               (!bare_.pattern().isEmpty() && bare_.match(name).hasMatch());
     }
-    return matches(pattern);
-}
+
+private:
+    bool any_;
+    QRegularExpression whole_;
+    QRegularExpression bare_;
+};
 
 }  // namespace
 
@@ -193,10 +203,10 @@ QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
     if (listing.failure == ListingFailure::Permission || listing.failure == ListingFailure::Other) {
         fail(listing.description + QStringLiteral(": ") + folder);
     }
+    const NamePattern wanted(pattern);
     QStringList names{QString()};
     for (const FolderEntry& entry : listing.entries) {
-        if (!entry.isFolder && matchesPattern(entry.name, pattern) &&
-            FileExistsApi(base + entry.name)) {
+        if (!entry.isFolder && wanted.matches(entry.name) && FileExistsApi(base + entry.name)) {
             names.append(entry.name);
         }
     }
