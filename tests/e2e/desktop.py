@@ -55,8 +55,13 @@ class Program:
         deadline = time.time() + timeout
         while time.time() < deadline:
             for wid in self.visible_windows():
-                if wid not in exclude and wid != self.window and xdotool("getwindowname", wid) == name:
+                if wid in exclude or wid == self.window:
+                    continue
+                shown = xdotool("getwindowname", wid)
+                if shown == name:
                     return wid
+                if shown == "Application Error":
+                    raise AssertionError(f"an error report appeared while waiting for '{name}'")
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended while waiting for '{name}'")
             time.sleep(0.1)
