@@ -75,7 +75,11 @@ void AtomicFile::failWrite(int error) const {
 }
 
 void AtomicFile::open(bool keepOld) {
-    target_ = resolveLinks(QFile::encodeName(path_), path_);
+    const QByteArray name = systemPath(path_);
+    if (name.isEmpty()) {
+        failWrite(ENOENT);  // no name, or one the system would cut short at a NUL
+    }
+    target_ = resolveLinks(name, path_);
     struct stat st;
     targetExists_ = ::stat(target_.constData(), &st) == 0;
     if (targetExists_) {
@@ -96,9 +100,10 @@ void AtomicFile::open(bool keepOld) {
     }
 
     const QByteArray folder = folderOf(target_);
-    const QByteArray name = target_.mid(target_.lastIndexOf('/') + 1);
+    const QByteArray targetName = target_.mid(target_.lastIndexOf('/') + 1);
     QByteArray pattern = folder + (folder.endsWith('/') ? "" : "/") + '.' +
-                         (name.size() <= 200 ? name : QByteArray("quorvane")) + ".XXXXXX";
+                         (targetName.size() <= 200 ? targetName : QByteArray("quorvane")) +
+                         ".XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         failWrite(errno);

@@ -17,7 +17,7 @@ namespace {
 // Opens a regular file for reading. The file is tested before it is opened, and opened without
 // blocking, so a FIFO put in its place between the two cannot hold the program up either.
 int openRegular(const QString& path, struct stat& st) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = systemPath(path);
     if (::stat(name.constData(), &st) != 0) {
         fail(cannotReadText(path, errno));
     }
@@ -71,6 +71,10 @@ qsizetype readFully(int fd, char* into, qsizetype size, const QString& path) {
 }
 
 }  // namespace
+
+QByteArray systemPath(const QString& path) {
+    return path.contains(QChar(0)) ? QByteArray() : QFile::encodeName(path);
+}
 
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));

@@ -8,6 +8,10 @@
 // path and the system's reason.
 namespace textio {
 
+// The path as the system takes it. A path that holds a NUL character gives the empty name, which
+// names no file: the system would end the name at the NUL and reach the file before it.
+QByteArray systemPath(const QString& path);
+
 // The file's whole content, read with as few read() calls as its size allows.
 QByteArray readRegularFile(const QString& path);
 

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
+#include "FileBytes.h"
 
 namespace {
 
 QByteArray systemName(const QString& path) {
-    return QFile::encodeName(path);
+    return textio::systemPath(path);
 }
 
 // The pair rule: each pair of separators, left to right without overlap, becomes one.

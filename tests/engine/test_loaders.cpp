@@ -220,6 +220,21 @@ TEST_F(Loaders, WhatIsNotARegularFileIsNeverOpened) {
     EXPECT_THROW(LoadFileLines(QStringLiteral("/dev/null")), Failure);
 }
 
+TEST_F(Loaders, PathHoldingANulNamesNoFile) {
+    // The system would end the name at the NUL and read the file named by the part before it.
+    const QString path = file("A:1\r\n") + QChar(0) + QStringLiteral("x");
+    try {
+        LoadFileLines(path);
+        ADD_FAILURE() << "the file before the NUL was read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description,
+                  QStringLiteral("Cannot read \"%1\": No such file or directory").arg(path));
+    }
+    QStringList blocks;
+    EXPECT_THROW(LoadFileBlocks(path, blocks), Failure);
+    EXPECT_THROW(IsUnicodeFile(path), Failure);
+}
+
 TEST_F(Loaders, ReadersFollowTheStateTheMarkTestLeft) {
     const QString path = file(unicodeFile(QStringConverter::Utf16BE, QStringLiteral("A\r\nB")));
     ASSERT_TRUE(IsUnicodeFile(path));

@@ -89,6 +89,8 @@ TEST_F(FileQueries, ExistenceFollowsLinksAndOnlyFoldersAreFolders) {
     const QString dangling = temp.file(QStringLiteral("dangling"));
     ASSERT_TRUE(QFile::link(folder, folderLink));
     ASSERT_TRUE(QFile::link(missing, dangling));
+    const QString fifo = temp.file(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
     const struct {
         QString path;
@@ -102,6 +104,10 @@ TEST_F(FileQueries, ExistenceFollowsLinksAndOnlyFoldersAreFolders) {
         {missing, false, false},
         {QString(), false, false},
         {folder + QStringLiteral("/"), true, true},
+        {fifo, true, false},
+        // The system would end the name at the NUL and answer for the existing path before it.
+        {file + QChar(0) + QStringLiteral("x"), false, false},
+        {folder + QChar(0) + QStringLiteral("x"), false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathExists(c.path), c.exists) << c.path.toStdString();
@@ -124,6 +130,7 @@ TEST_F(FileQueries, AttributeWordFromTheFileSystem) {
     EXPECT_EQ(FileAttributes(link), Directory | ReparsePoint);
     EXPECT_EQ(FileAttributes(missing), -1);
     EXPECT_EQ(FileAttributes(QString()), -1);
+    EXPECT_EQ(FileAttributes(folder + QChar(0)), -1);
 }
 
 TEST_F(FileQueries, FileSizeOfWhatCanBeOpenedOtherwiseMinusOne) {
@@ -136,6 +143,7 @@ TEST_F(FileQueries, FileSizeOfWhatCanBeOpenedOtherwiseMinusOne) {
     EXPECT_EQ(FileSize2(missing), -1);
     EXPECT_EQ(FileSize2(QString()), -1);
     EXPECT_EQ(FileSize2(fifo), -1);  // and it returns: a FIFO is never opened
+    EXPECT_EQ(FileSize2(file + QChar(0) + QStringLiteral(".bak")), -1);
 
     if (::geteuid() != 0) {
         const QString locked = temp.write(QStringLiteral("locked.vcf"), QByteArray("abc"));

@@ -237,5 +237,12 @@ TEST_F(Writer, RefusesTargetsThatAreNotPlainWritableFiles) {
                   u"Cannot write \"%1\": Permission denied"_s.arg(target));
         EXPECT_EQ(readBytes(target), "old");
     }
+    // A name cut short at a NUL would be another file; an empty name is no file at all.
+    writeBytes(target, "old");
+    for (const QString& bad : {target + QChar(0) + u"x"_s, QString()}) {
+        EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, bad, 1); }),
+                  u"Cannot write \"%1\": No such file or directory"_s.arg(bad));
+    }
+    EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(folderEntries(temp.path()).filter(u".out"_s), QStringList());
 }
