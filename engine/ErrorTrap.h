@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "Failure.h"
@@ -34,6 +35,8 @@ public:
             return true;
         } catch (const Failure& failure) {
             report(line, failure.description);
+        } catch (const std::bad_alloc&) {
+            report(line, QStringLiteral("Out of memory"));  // its what() means nothing to a user
         } catch (const std::exception& e) {
             report(line, QString::fromLocal8Bit(e.what()));
         }
