@@ -158,25 +158,28 @@ void replaceLines(const char* procedure, LinePart part, const OutputOptions& opt
 
 }  // namespace
 
-QString OutputPathFor(const OutputOptions& options, const QString& inputPath) {
-    const QString name = FileNamePart(inputPath);
+QString OutputPathFor(const OutputOptions& options, const QString& inputPath, PathStyle style) {
+    const QString name = FileNamePart(inputPath, style);
     if (options.outputPlacement() == OutputPlacement::IntoOutputFolder) {
-        return NormalizePath(options.outputFolder() + pathSeparator() + name);
+        return NormalizePath(options.outputFolder() + pathSeparator(style) + name, style);
     }
-    const QString folder = GetFolderPart(inputPath);
+    const QString folder = GetFolderPart(inputPath, style);
     // A bare name lies in the current folder; a separator put before it would name the root.
     if (folder.isEmpty()) {
-        return NormalizePath(name);
+        return NormalizePath(name, style);
     }
-    return NormalizePath(folder + pathSeparator() + name);
+    return NormalizePath(folder + pathSeparator(style) + name, style);
 }
 
 void ReplaceAll(QString& text, const QString& find, const QString& replacement) {
-    // Qt would put the replacement between every two characters for an empty find.
     if (find.isEmpty() || !text.contains(find, Qt::CaseSensitive)) {
         return;
     }
-    text.replace(find, replacement, Qt::CaseSensitive);
+    // The same scan as the procedures', so the rule has one form.
+    QString out;
+    out.reserve(text.size());
+    appendReplaced(out, text, find, replacement);
+    text = std::move(out);
 }
 
 void ReplaceTextInFile(const OutputOptions& options, const QString& path, const QString& findText,

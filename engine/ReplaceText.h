@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "PathHelpers.h"
+
 // Where results go: over the input file itself, or under the same name into one output folder.
 enum class OutputPlacement { OverOriginal, IntoOutputFolder };
 
@@ -30,7 +32,8 @@ private:
 
 // The output path of a write: the output folder or the input's own folder, a separator and the
 // input's file name, through NormalizePath.
-QString OutputPathFor(const OutputOptions& options, const QString& inputPath);
+QString OutputPathFor(const OutputOptions& options, const QString& inputPath,
+                      PathStyle style = PathStyle::Native);
 
 // Every occurrence of find in text replaced by replacement, left to right, no overlap, the
 // inserted text never searched again; an empty find changes nothing.

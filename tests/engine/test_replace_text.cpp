@@ -33,9 +33,35 @@ TEST(OutputPath, OutputFolderOrTheInputsOwnFolderWithTheInputsName) {
         {OutputPlacement::OverOriginal, QString(), u"rel/x.vcf"_s, u"rel/x.vcf"_s},
         // A bare name is a file of the current folder, not of the root.
         {OutputPlacement::OverOriginal, QString(), u"x.vcf"_s, u"x.vcf"_s},
+        // The root's separator and the one put before the name become one.
+        {OutputPlacement::OverOriginal, QString(), u"/x.vcf"_s, u"/x.vcf"_s},
+        {OutputPlacement::IntoOutputFolder, u"/"_s, u"/a/x.vcf"_s, u"/x.vcf"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OutputPathFor(FixedOutputOptions(c.placement, c.folder), c.input), c.expected)
+            << c.input.toStdString();
+    }
+}
+
+TEST(OutputPath, WindowsStyleKeepsTheShareAndTheDriveRoot) {
+    const struct {
+        OutputPlacement placement;
+        QString folder, input, expected;
+    } cases[] = {
+        {OutputPlacement::IntoOutputFolder, u"C:\\out"_s, u"C:\\a\\x.vcf"_s, u"C:\\out\\x.vcf"_s},
+        {OutputPlacement::IntoOutputFolder, u"C:\\out\\"_s, u"C:\\a\\x.vcf"_s, u"C:\\out\\x.vcf"_s},
+        {OutputPlacement::IntoOutputFolder, u"\\\\srv\\share"_s, u"C:\\a\\x.vcf"_s,
+         u"\\\\srv\\share\\x.vcf"_s},
+        {OutputPlacement::OverOriginal, QString(), u"C:\\a\\x.vcf"_s, u"C:\\a\\x.vcf"_s},
+        {OutputPlacement::OverOriginal, QString(), u"C:\\x.vcf"_s, u"C:\\x.vcf"_s},
+        {OutputPlacement::OverOriginal, QString(), u"\\\\srv\\share\\x.vcf"_s,
+         u"\\\\srv\\share\\x.vcf"_s},
+        {OutputPlacement::OverOriginal, QString(), u"x.vcf"_s, u"x.vcf"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            OutputPathFor(FixedOutputOptions(c.placement, c.folder), c.input, PathStyle::Windows),
+            c.expected)
             << c.input.toStdString();
     }
 }
