@@ -238,7 +238,37 @@ def scenario_sets(app: Program, work: str) -> None:
     assert app.wait_exit() == 0
 
 
+def scenario_refused_file(app: Program, work: str) -> None:
+    """A file that is not valid in its encoding is reported in the error box and left as it was;
+    the run goes on with the next file."""
+    broken = os.path.join(work, "broken.vcf")
+    good = os.path.join(work, "good.vcf")
+    with open(broken, "wb") as f:
+        f.write(b"\xef\xbb\xbfBEGIN:VCARD\r\nFN:a\xff\xfe\r\nEND:VCARD\r\n")
+    with open(good, "wb") as f:
+        f.write(b"BEGIN:VCARD\r\nFN:Ana\r\nEND:VCARD\r\n")
+    list_file = os.path.join(work, "list.txt")
+    with open(list_file, "w") as f:
+        f.write(f"{broken}\n{good}\n")
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    app.start()
+    app.click_rect(*LOAD_LIST)
+    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    app.click_rect(*TAB_SINGLE_FIND)
+    app.type_text("a")
+    set_output_folder(app, out)
+    app.click_rect(*START_REPLACING)
+    app.answer_box("Application Error", "Return")
+    app.answer_box("Quorvane", "Return")  # "Done."
+    assert os.listdir(out) == ["good.vcf"], f"unexpected results: {os.listdir(out)}"
+    assert open(os.path.join(out, "good.vcf"), "rb").read() == b"BEGIN:VCARD\r\nFN:An\r\nEND:VCARD\r\n"
+    app.close()
+    assert app.wait_exit() == 0
+
+
 SCENARIOS = {
+    "refused-file": scenario_refused_file,
     "sets": scenario_sets,
     "samples": scenario_samples,
     "close-during-run": scenario_close_during_run,
