@@ -1,5 +1,6 @@
 #include "AddFiles.h"
 
+#include "BlankText.h"
 #include "FileList.h"
 #include "PathHelpers.h"
 #include "TextFileAccess.h"
@@ -49,17 +50,6 @@ QStringList ChosenPaths(const QString& chooserResult) {
     return paths;
 }
 
-namespace {
-bool holdsOnlySpaces(const QString& line) {
-    for (const QChar c : line) {
-        if (c != QLatin1Char(' ')) {
-            return false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
 void LoadListFromFile(FileListView& list, const QString& path) {
     if (!PathExists(path)) {
         showMessage(QStringLiteral("File not found"));
@@ -67,7 +57,7 @@ void LoadListFromFile(FileListView& list, const QString& path) {
     }
     const QStringList lines = LoadFileLines(path);
     for (const QString& line : lines) {
-        if (!holdsOnlySpaces(line)) {
+        if (!HoldsOnlySpaces(line)) {
             FileList::append(list, line);
         }
     }

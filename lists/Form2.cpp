@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "BlankText.h"
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "ErrorTrap.h"
@@ -19,16 +20,6 @@ namespace {
 
 QString tag(const char* procedure) {
     return procedureTag(QStringLiteral("Form2"), QLatin1String(procedure));
-}
-
-// Only blanks count: a path of tabs goes on to the lookup, which refuses it.
-bool isBlank(const QString& text) {
-    for (QChar c : text) {
-        if (c != QLatin1Char(' ')) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A normal file: neither a folder nor hidden nor a system file. Devices, pipes and sockets are
@@ -117,7 +108,7 @@ void Form2::PushButton1_Click() {
     if (refused) {
         return;
     }
-    trap.step(2, [&] { refused = isBlank(Text1->text()); });
+    trap.step(2, [&] { refused = HoldsOnlySpaces(Text1->text()); });
     if (refused) {
         return;
     }
