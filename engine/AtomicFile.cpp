@@ -106,7 +106,14 @@ void AtomicFile::open(bool keepOld) {
                          ".XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
-        failWrite(errno);
+        const int error = errno;
+        if (error == EACCES) {
+            // The file itself may allow writing; the new copy that replaces it needs the folder.
+            fail(QStringLiteral("Cannot write \"%1\": its folder \"%2\" does not allow new files "
+                                "to be made in it")
+                     .arg(path_, QFile::decodeName(folder)));
+        }
+        failWrite(error);
     }
     tempName_ = pattern;
 

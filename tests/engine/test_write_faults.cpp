@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ErrorTrap.h"
+#include "Failure.h"
 #include "ReplaceFixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,6 +136,36 @@ TEST_F(WriteFaults, ReadOnlyFolderRefusesTheWriteAndLeavesEverythingAsItWas) {
     }
     setMode(temp.file(u"in"_s), 0755);
     setMode(outFolder, 0755);
+}
+
+TEST_F(WriteFaults, WritableFileInAFolderThatTakesNoNewFilesIsExplained) {
+    // The file allows writing, but its new content goes into a new file beside it first: the
+    // description must name the folder, or the user is told a writable file is not.
+    const QString path = input(u"c.vcf"_s, "TEL:0100\r\n");
+    const QString folder = temp.file(u"in"_s);
+    setMode(temp.path(), 0755);
+    setMode(folder, 0555);
+    setMode(path, 0666);
+    const QString expected =
+        u"Cannot write \"%1\": its folder \"%2\" does not allow new files to be made in it"_s.arg(
+            path, folder);
+    const int result = inChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return CannotDropRights;
+        }
+        try {
+            WriteTextFile(u"x"_s, path, 1);
+        } catch (const Failure& failure) {
+            return failure.description == expected ? 0 : 2;
+        }
+        return 1;
+    });
+    setMode(folder, 0755);
+    if (result == CannotDropRights) {
+        GTEST_SKIP() << "running as root and cannot become the user nobody";
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readBytes(path), "TEL:0100\r\n");
 }
 
 TEST_F(WriteFaults, CharacterOutsideWindows1252IsReportedAndTheFileKept) {
