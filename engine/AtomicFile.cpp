@@ -77,7 +77,7 @@ void AtomicFile::failWrite(int error) const {
 void AtomicFile::open(bool keepOld) {
     const QByteArray name = systemPath(path_);
     if (name.isEmpty()) {
-        failWrite(ENOENT);  // no name, or one the system would cut short at a NUL
+        failWrite(ENOENT);  // no name, or one that would reach another file (systemPath)
     }
     target_ = resolveLinks(name, path_);
     struct stat st;

@@ -73,7 +73,10 @@ qsizetype readFully(int fd, char* into, qsizetype size, const QString& path) {
 }  // namespace
 
 QByteArray systemPath(const QString& path) {
-    return path.contains(QChar(0)) ? QByteArray() : QFile::encodeName(path);
+    if (path.contains(QChar(0)) || !path.isValidUtf16()) {
+        return QByteArray();
+    }
+    return QFile::encodeName(path);
 }
 
 QString systemReason(int error) {

@@ -8,8 +8,9 @@
 // path and the system's reason.
 namespace textio {
 
-// The path as the system takes it. A path that holds a NUL character gives the empty name, which
-// names no file: the system would end the name at the NUL and reach the file before it.
+// The path as the system takes it. A path that holds a NUL character or a lone surrogate gives
+// the empty name, which names no file: the system would end the name at the NUL, and a lone
+// surrogate would be encoded as U+FFFD; either way another file would be reached.
 QByteArray systemPath(const QString& path);
 
 // The file's whole content, read with as few read() calls as its size allows.

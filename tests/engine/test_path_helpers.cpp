@@ -91,6 +91,7 @@ TEST_F(FileQueries, ExistenceFollowsLinksAndOnlyFoldersAreFolders) {
     ASSERT_TRUE(QFile::link(missing, dangling));
     const QString fifo = temp.file(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    temp.mkdir(QStringLiteral("a\uFFFD"));
 
     const struct {
         QString path;
@@ -108,6 +109,8 @@ TEST_F(FileQueries, ExistenceFollowsLinksAndOnlyFoldersAreFolders) {
         // The system would end the name at the NUL and answer for the existing path before it.
         {file + QChar(0) + QStringLiteral("x"), false, false},
         {folder + QChar(0) + QStringLiteral("x"), false, false},
+        // Nor may a lone surrogate become U+FFFD and name the file that has one.
+        {temp.path() + QStringLiteral("/a") + QChar(0xD800), false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathExists(c.path), c.exists) << c.path.toStdString();
