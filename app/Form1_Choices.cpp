@@ -7,6 +7,7 @@
 #include "Events.h"
 #include "FolderWalk.h"
 #include "Form1.h"
+#include "PathHelpers.h"
 #include "SettingsStore.h"
 
 // The remembered choices: each writer stores its choice the moment its control changes, also
@@ -101,7 +102,5 @@ void Form1::PushButton14_Click() {
         return;
     }
     trap.step(4, [&] { store().write(SettingsKey::LastFolderDot, chosen); });
-    trap.step(5, [&] {
-        Text3->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
-    });
+    trap.step(5, [&] { Text3->setText(WithTrailingSeparator(chosen)); });
 }

@@ -4,19 +4,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-
-QString withSeparator(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-}  // namespace
+#include "PathHelpers.h"
 
 QString DesktopFolderFrom(const QString& desktop, const QString& home) {
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) {
-        return withSeparator(desktop);
+        return WithTrailingSeparator(desktop);
     }
-    return withSeparator(home.isEmpty() ? QDir::rootPath() : home);
+    return WithTrailingSeparator(home.isEmpty() ? QDir::rootPath() : home);
 }
 
 QString GetDesktopFolder() {

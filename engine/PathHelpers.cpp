@@ -43,6 +43,11 @@ QString GetFolderPart(const QString& path, PathStyle style) {
     return last < 0 ? QString() : path.left(last + 1);
 }
 
+QString WithTrailingSeparator(const QString& path, PathStyle style) {
+    const QChar separator = pathSeparator(style);
+    return path.endsWith(separator) ? path : path + separator;
+}
+
 QString FileNamePart(const QString& path, PathStyle style) {
     return path.mid(path.lastIndexOf(pathSeparator(style)) + 1);
 }

@@ -17,6 +17,8 @@ bool FolderExists(const QString& path);
 QString GetFolderPart(const QString& path, PathStyle style = PathStyle::Native);
 // One pass: each pair of separators becomes one; a leading run becomes the style's prefix.
 QString NormalizePath(const QString& path, PathStyle style = PathStyle::Native);
+// The path with one separator at its end (added only when it has none).
+QString WithTrailingSeparator(const QString& path, PathStyle style = PathStyle::Native);
 // The part after the last separator; a path without one is its own name.
 QString FileNamePart(const QString& path, PathStyle style = PathStyle::Native);
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "PathHelpers.h"
+
 namespace {
 
 std::function<FolderListing(const QString&)> replacementLister;
@@ -42,8 +44,7 @@ bool byName(const FolderEntry& a, const FolderEntry& b) {
 
 FolderListing ListFolderOnDisk(const QString& folder) {
     FolderListing listing;
-    const QByteArray base =
-        QFile::encodeName(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    const QByteArray base = QFile::encodeName(WithTrailingSeparator(folder));
     DIR* dir = opendir(base.constData());
     if (!dir) {
         setFailure(listing, errno);
