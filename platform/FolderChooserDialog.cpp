@@ -6,6 +6,8 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -31,7 +33,8 @@ FolderChooserDialog::FolderChooserDialog(QWidget* owner, const QString& prompt,
       tree_(new QTreeView(this)),
       prompt_(new QLabel(prompt, this)),
       status_(new QLabel(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      follower_(new QTimer(this)) {
     setObjectName(QStringLiteral("FolderChooser"));
     setWindowTitle(QStringLiteral("Browse For Folder"));
     prompt_->setWordWrap(true);
@@ -64,6 +67,15 @@ FolderChooserDialog::FolderChooserDialog(QWidget* owner, const QString& prompt,
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderChooserDialog::showSelection);
+    // One scroll after each burst of new rows, once the model has sorted them.
+    follower_->setSingleShot(true);
+    follower_->setInterval(0);
+    connect(follower_, &QTimer::timeout, this, &FolderChooserDialog::scrollToSelection);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &FolderChooserDialog::followSelection);
+    connect(model_, &QAbstractItemModel::layoutChanged, this,
+            &FolderChooserDialog::followSelection);
+    connect(tree_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
     selectFolder(startFolder);
     showSelection();
 }
@@ -73,7 +85,23 @@ void FolderChooserDialog::selectFolder(const QString& path) {
     const QModelIndex index = model_->index(
         QDir::cleanPath(isFolder ? QFileInfo(path).absoluteFilePath() : QDir::homePath()));
     tree_->setCurrentIndex(index);
-    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    following_ = true;
+    scrollToSelection();
+}
+
+void FolderChooserDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    scrollToSelection();
+}
+
+void FolderChooserDialog::followSelection() {
+    if (following_) {
+        follower_->start();
+    }
+}
+
+void FolderChooserDialog::scrollToSelection() {
+    tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 QString FolderChooserDialog::selectedFolder() const {

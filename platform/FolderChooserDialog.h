@@ -5,6 +5,7 @@
 class QDialogButtonBox;
 class QFileSystemModel;
 class QLabel;
+class QTimer;
 class QTreeView;
 
 // The folder chooser: the caller's prompt above a tree of the file system's folders (folders
@@ -23,12 +24,21 @@ public:
     QString statusText() const;
     QString promptText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showSelection();
+    // The folders load in the background, and rows that arrive above the selection push it out
+    // of sight: the tree keeps it in view until the user scrolls.
+    void followSelection();
+    void scrollToSelection();
 
     QFileSystemModel* model_;
     QTreeView* tree_;
     QLabel* prompt_;
     QLabel* status_;
     QDialogButtonBox* buttons_;
+    QTimer* follower_;
+    bool following_ = true;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "FolderChooserDialog.h"
 #include "QtDialogs.h"
@@ -42,6 +45,34 @@ TEST(FolderChooser, StartFolderInsideAHiddenFolderCanBeSelected) {
     const QString start = tree.mkdir(QStringLiteral(".config/quorvane"));
     FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), start);
     EXPECT_EQ(chooser.selectedFolder(), start);
+}
+
+// The folders load in the background; the start folder must be in sight once they have, also
+// when many folders stand above it.
+TEST(FolderChooser, ShowsTheStartFolderInTheTreeOnceItIsOpen) {
+    TempFolder tree;
+    for (int i = 0; i < 60; ++i) {
+        tree.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    const QString start = tree.mkdir(QStringLiteral("z/Contacts"));
+    FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), start);
+    chooser.show();
+    auto* view = chooser.findChild<QTreeView*>();
+    auto* model = chooser.findChild<QFileSystemModel*>();
+    const QModelIndex parent = model->index(tree.file(QStringLiteral("z")));
+    QDeadlineTimer deadline(10000);
+    while ((model->canFetchMore(parent) || model->rowCount(model->parent(parent)) < 61) &&
+           !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(chooser.selectedFolder(), start);
+    const QRect row = view->visualRect(view->currentIndex());
+    EXPECT_TRUE(row.top() >= 0 && row.bottom() < view->viewport()->height())
+        << "the start folder's row, at " << row.top() << ", lies outside the visible part of "
+        << view->viewport()->height() << " pixels";
 }
 
 // The dialog as the program shows it: modal, answered here by pressing one of its buttons as
