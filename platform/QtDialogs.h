@@ -15,5 +15,6 @@ public:
                             const QString& startFolder) override;
 };
 
-// "Text Files (*.txt)|*.txt|" becomes Qt's "Text Files (*.txt) (*.txt)" list, one per line.
+// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|" becomes Qt's "Text Files (*.txt);;All Files
+// (*.*)": the patterns in brackets behind each name, shown once.
 QString qtFilterFromClassic(const QString& classicFilter);

@@ -12,9 +12,19 @@ QString qtFilterFromClassic(const QString& classicFilter) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) {
             continue;
         }
+        // Qt shows the name as it stands and reads the patterns from its last brackets, so a
+        // name that already shows its patterns gets them once, blank-separated.
+        QString name = parts[i];
+        const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
+        if (name.endsWith(shown)) {
+            name.chop(shown.size());
+            while (name.endsWith(QLatin1Char(' '))) {
+                name.chop(1);
+            }
+        }
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }
