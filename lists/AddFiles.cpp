@@ -2,8 +2,8 @@
 
 #include "BlankText.h"
 #include "FileList.h"
+#include "ListFileLines.h"
 #include "PathHelpers.h"
-#include "TextFileAccess.h"
 
 FileChooserRequest AddFilesChooserRequest() {
     FileChooserRequest request;
@@ -55,7 +55,7 @@ void LoadListFromFile(FileListView& list, const QString& path) {
         showMessage(QStringLiteral("File not found"));
         return;
     }
-    const QStringList lines = LoadFileLines(path);
+    const QStringList lines = LoadListFileLines(path);
     for (const QString& line : lines) {
         if (!HoldsOnlySpaces(line)) {
             FileList::append(list, line);

@@ -11,10 +11,10 @@
 #include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "FormColors.h"
+#include "ListFileLines.h"
 #include "PathHelpers.h"
 #include "SetFile.h"
 #include "SettingsStore.h"
-#include "TextFileAccess.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void Form2::PushButton1_Click() {
         return;
     }
     QStringList lines;
-    const bool read = trap.step(4, [&] { lines = LoadFileLines(path); });
+    const bool read = trap.step(4, [&] { lines = LoadListFileLines(path); });
     // After a failed read there are no lines: its one report says why nothing was added.
     if (read) {
         trap.step(5, [&] {

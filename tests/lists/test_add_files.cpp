@@ -86,6 +86,16 @@ TEST_F(LoadListFromFileTest, SkipsEmptyAndSpaceLinesAndTakesEveryOtherLineUnchan
     EXPECT_EQ(FileList::count(list), 10);
 }
 
+// Editors that write a UTF-8 mark often end lines with LF alone: each line is still one entry,
+// never one entry with line breaks inside that names no file.
+TEST_F(LoadListFromFileTest, AUtf8ListFileWithLfLineEndsGivesOneEntryPerLine) {
+    const QString listFile =
+        folder.write(QStringLiteral("list.txt"), "\xef\xbb\xbf/d/a.vcf\n/d/b.vcf\r\n/d/c.vcf\n\n");
+    LoadListFromFile(list, listFile);
+    EXPECT_EQ(entries(list), (QStringList{QStringLiteral("/d/a.vcf"), QStringLiteral("/d/b.vcf"),
+                                          QStringLiteral("/d/c.vcf")}));
+}
+
 TEST_F(LoadListFromFileTest, MissingListFileSaysFileNotFound) {
     FileList::append(list, QStringLiteral("/d/kept.vcf"));
     LoadListFromFile(list, folder.file(QStringLiteral("typed-in.txt")));

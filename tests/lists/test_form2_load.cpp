@@ -115,6 +115,17 @@ TEST_F(LoadSetsTest, AUtf16SetFileIsReadThroughItsMark) {
     EXPECT_EQ(replacements(), (QStringList{u(u"\u6587"), u(u"\U0001F600")}));
 }
 
+// A line break inside a replacement would be written into every card: LF alone ends a line in a
+// UTF-8 set file too.
+TEST_F(LoadSetsTest, AUtf8SetFileWithLfLineEndsGivesEverySetWithoutLineBreaks) {
+    const QString path = folder.write(QStringLiteral("utf8.txt"),
+                                      "\xef\xbb\xbfN\xc3\xa4me::Name\nTEL::PHONE\r\nA::B\n");
+    EXPECT_TRUE(load(path, QStringLiteral("::")));
+    EXPECT_EQ(finds(), (QStringList{u(u"N\u00e4me"), QStringLiteral("TEL"), QStringLiteral("A")}));
+    EXPECT_EQ(replacements(),
+              (QStringList{QStringLiteral("Name"), QStringLiteral("PHONE"), QStringLiteral("B")}));
+}
+
 TEST_F(LoadSetsTest, AFileThatCannotBeReadIsReportedOnceAddsNothingAndClosesTheDialog) {
     // A UTF-8 mark before bytes that are no UTF-8: the reader refuses the file.
     const QString path = folder.write(QStringLiteral("broken.txt"), "\xef\xbb\xbf\xff\xfe::b\r\n");
