@@ -6,18 +6,11 @@
 #include "Failure.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
+#include "FileListTexts.h"
 #include "FileListView.h"
 #include "TestFiles.h"
 
 namespace {
-
-QStringList entries(const FileListView& list) {
-    QStringList texts;
-    for (int i = 1; i <= FileList::count(list); ++i) {
-        texts << FileList::entryText(list, i);
-    }
-    return texts;
-}
 
 QString nulJoined(const QStringList& parts) {
     return parts.join(QChar(u'\0'));

@@ -9,18 +9,11 @@
 #include "Failure.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
+#include "FileListTexts.h"
 #include "FileListView.h"
 #include "TestFiles.h"
 
 namespace {
-
-QStringList entries(const FileListView& list) {
-    QStringList texts;
-    for (int i = 1; i <= FileList::count(list); ++i) {
-        texts << FileList::entryText(list, i);
-    }
-    return texts;
-}
 
 // A file system of the test's making: fixed subfolders and names, every file opens.
 struct ScriptedSource {

@@ -7,18 +7,11 @@
 
 #include "FakeDialogs.h"
 #include "FileList.h"
+#include "FileListTexts.h"
 #include "FileListView.h"
 #include "TestFiles.h"
 
 namespace {
-
-QStringList entries(const FileListView& list) {
-    QStringList texts;
-    for (int i = 1; i <= FileList::count(list); ++i) {
-        texts << FileList::entryText(list, i);
-    }
-    return texts;
-}
 
 QMimeData* fileDrag(const QStringList& paths) {
     auto* data = new QMimeData;

@@ -5,17 +5,10 @@
 #include "ExtensionTest.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
+#include "FileListTexts.h"
 #include "FileListView.h"
 
 namespace {
-
-QStringList entries(const FileListView& list) {
-    QStringList texts;
-    for (int i = 1; i <= FileList::count(list); ++i) {
-        texts << FileList::entryText(list, i);
-    }
-    return texts;
-}
 
 void fill(FileListView& list, const QStringList& texts) {
     for (const QString& text : texts) {
