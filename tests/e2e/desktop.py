@@ -128,6 +128,11 @@ def grab(program: "Program", left: int, top: int, width: int, height: int) -> by
 
 
 def screenshot(path: str) -> None:
+    # ImageMagick's import also draws windows of other visuals (message boxes), which a plain
+    # xwd dump of the root leaves black; it is optional, so xwd stays the fallback.
+    if shutil.which("import"):
+        if subprocess.run(["import", "-window", "root", path], timeout=30).returncode == 0:
+            return
     with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
         subprocess.run(["xwd", "-root", "-silent", "-out", dump.name], check=True, timeout=30)
         xwd2png.convert(dump.name, path)
