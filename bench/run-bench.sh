@@ -127,17 +127,24 @@ run_set() {
   bytes=$(du -sb --apparent-size "$corpus" | cut -f1)
   (cd "$corpus" && md5sum -- *.vcf) > "$work/sums/input"
   for ((round = 1; round <= repeat; round++)); do
+    echo "$title: round $round of $repeat (load $(cut -d' ' -f1-3 /proc/loadavg))" >&2
     for name in "${order[@]}"; do run_one "$name" "$corpus" "$round"; done
   done
   echo
-  echo "== $title: $(ls "$corpus" | wc -l) files, $bytes bytes, median of $repeat"
-  printf '%-22s %9s %9s %10s %8s %8s\n' contender seconds MBps peak_MB reports differ
+  echo "== $title: $(ls "$corpus" | wc -l) files, $bytes bytes, median of $repeat" \
+    "(load $(cut -d' ' -f1-3 /proc/loadavg) at the end)"
+  printf '%-18s %9s %9s %9s %9s %9s %7s %6s\n' contender median min max MBps peak_MB reports \
+    differ
   for name in "${order[@]}"; do
-    local s
+    local s lo hi
     s=$(echo "${secs[$name]}" | median)
+    lo=$(echo "${secs[$name]}" | tr ' ' '\n' | grep . | sort -g | head -1)
+    hi=$(echo "${secs[$name]}" | tr ' ' '\n' | grep . | sort -g | tail -1)
+    echo "$title	$name	${secs[$name]}" >> "$work/times.tsv"
     secs[$name]=$s
-    printf '%-22s %9.3f %9.1f %10.1f %8s %8s\n' "$name" "$s" "$(calc "$bytes / 1000000 / $s")" \
-      "$(calc "${rss[$name]:-0} / 1024")" "${reports[$name]:--}" "${differs[$name]:--}"
+    printf '%-18s %9.3f %9.3f %9.3f %9.1f %9.1f %7s %6s\n' "$name" "$s" "$lo" "$hi" \
+      "$(calc "$bytes / 1000000 / $s")" "$(calc "${rss[$name]:-0} / 1024")" \
+      "${reports[$name]:--}" "${differs[$name]:--}"
   done
   corpus_bytes=$bytes
 }
@@ -147,14 +154,14 @@ target() {
   local ratio verdict
   ratio=$(calc "${secs[$1]} / ${secs[$2]}")
   verdict=$(calc "($ratio <= $3) ? 1 : 0")
-  printf '  %-22s %7.3f s  /  %-14s %7.3f s  = %5.2f  (at most %s)  %s\n' "$1" "${secs[$1]}" \
+  printf '  %-18s %7.3f s  /  %-12s %7.3f s  = %5.2f  (at most %s)  %s\n' "$1" "${secs[$1]}" \
     "$2" "${secs[$2]}" "$ratio" "$3" "$([[ $verdict == 1 ]] && echo ok || echo MISSED)"
 }
 
 memory() {
   local ratio
   ratio=$(calc "${rss[$1]:-0} * 1024 / $corpus_bytes")
-  printf '  %-22s peak %7.1f MB = %4.2f x the file  (at most 6)  %s\n' "$1" \
+  printf '  %-18s peak %7.1f MB = %4.2f x the file  (at most 6)  %s\n' "$1" \
     "$(calc "${rss[$1]:-0} / 1024")" "$ratio" \
     "$([[ $(calc "($ratio <= 6) ? 1 : 0") == 1 ]] && echo ok || echo MISSED)"
 }
