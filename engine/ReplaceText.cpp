@@ -113,6 +113,31 @@ void replaceBlocks(ErrorTrap& trap, const OutputOptions& options, const QString&
 
 enum class LinePart { Field, Value };
 
+// Where a find text next occurs in a text, looked up once for many lines in a row.
+class NextOccurrence {
+public:
+    NextOccurrence(const QString& text, const QString& find) : text_(text), find_(find) {}
+
+    // Whether an occurrence begins inside the line, a view into the text; lines come in order.
+    bool within(QStringView line) {
+        if (find_.isEmpty() || line.isEmpty()) {
+            return false;
+        }
+        const qsizetype start = line.data() - text_.constData();
+        if (next_ < start && !exhausted_) {
+            next_ = text_.indexOf(find_, start, Qt::CaseSensitive);
+            exhausted_ = next_ < 0;
+        }
+        return next_ >= start && next_ < start + line.size();
+    }
+
+private:
+    const QString& text_;
+    const QString& find_;
+    qsizetype next_ = -1;
+    bool exhausted_ = false;
+};
+
 // The line procedures: the part before the first colon or the part after it is replaced in, and
 // every line goes out with CR LF; a line without a colon goes out unchanged.
 void replaceLines(const char* procedure, LinePart part, const OutputOptions& options,
@@ -124,33 +149,38 @@ void replaceLines(const char* procedure, LinePart part, const OutputOptions& opt
     }
     ResultFile result;
     OutputPathOfWrites outputPath(options, path);
+    NextOccurrence occurrence(text, findText);
     QString out;
-    int piece = 0;
+    int piece = 0;       // the number of the line put into out last
+    int firstPiece = 1;  // the number of the first line that out holds
     bool written = true;
-    auto appendPart = [&](QStringView text) {
-        if (findText.isEmpty()) {
-            out.append(text);
-        } else {
-            appendReplaced(out, text, findText, replaceText);
-        }
+    // Lines go out in runs of about a block, each run as the piece of its first line: the result
+    // file gathers the pieces all the same, and a write for every line cost more than the rest.
+    auto writeOut = [&] {
+        written = trap.step(2, [&] { result.write(out, outputPath.now(), firstPiece); });
+        out.resize(0);
+        firstPiece = piece + 1;
+        return written;
     };
     forEachLine(text, encodingState().FileIsUtf8, [&](QStringView line) {
-        const qsizetype colon = line.indexOf(u':');
-        out.resize(0);
+        // A line in which the find text does not occur is copied without being cut.
+        const qsizetype colon = occurrence.within(line) ? line.indexOf(u':') : -1;
         if (colon < 0) {
             out.append(line);
         } else if (part == LinePart::Field) {
-            appendPart(line.first(colon));
+            appendReplaced(out, line.first(colon), findText, replaceText);
             out.append(line.sliced(colon));
         } else {
             out.append(line.first(colon + 1));
-            appendPart(line.sliced(colon + 1));
+            appendReplaced(out, line.sliced(colon + 1), findText, replaceText);
         }
         out.append(CrLf);
         ++piece;
-        written = trap.step(2, [&] { result.write(out, outputPath.now(), piece); });
-        return written;
+        return out.size() < BlockSize || writeOut();
     });
+    if (written && !out.isEmpty()) {
+        writeOut();
+    }
     if (written) {
         trap.step(3, [&] { result.commit(); });
     }
