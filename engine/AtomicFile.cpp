@@ -162,6 +162,14 @@ void AtomicFile::commit(bool sync) {
     if (::close(fd) != 0) {
         failWrite(errno);
     }
+    if (expected_.known) {
+        struct stat st;
+        if (::stat(target_.constData(), &st) != 0 || !(FileIdentity::of(st) == expected_)) {
+            fail(QStringLiteral("\"%1\" was changed by another program while it was being "
+                                "replaced; it was left as it was")
+                     .arg(path_));
+        }
+    }
     if (::rename(tempName_.constData(), target_.constData()) != 0) {
         failWrite(errno);
     }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "FileIdentity.h"
+
 // One output file replaced atomically: the new content goes into a temporary file in the
 // target's own folder, which is synced and renamed over the target only when all of it was
 // written. Until then, and after any failure, the target holds exactly what it held before.
@@ -24,6 +26,9 @@ public:
     void open(bool keepOld);
     // Writes every byte or throws Failure; a write that stops short counts as failed.
     void write(const char* data, qsizetype size);
+    // The commit fails, leaving the target as it is, when the target is no longer this file
+    // (another program wrote, replaced or removed it since). An unknown identity checks nothing.
+    void expectUnchanged(const FileIdentity& seenAtRead) { expected_ = seenAtRead; }
     // Mode, owner, data sync (when asked), close, rename over the target. Throws Failure.
     void commit(bool sync);
 
@@ -40,6 +45,7 @@ private:
     mode_t mode_ = 0;
     uid_t owner_ = 0;
     gid_t group_ = 0;
+    FileIdentity expected_;
 };
 
 }  // namespace textio

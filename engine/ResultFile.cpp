@@ -30,6 +30,7 @@ struct ResultFile::Impl {
     std::optional<textio::TextEncoder> encoder;
     QByteArray buffer;
     QString brokenPath;  // a write to this path failed: its later pieces must not be gathered
+    textio::FileIdentity expected;
 
     bool holds(const QString& path) const { return file && file->path() == path; }
 
@@ -37,6 +38,7 @@ struct ResultFile::Impl {
         discard();
         const TextMark format = writerFormat();
         auto next = std::make_unique<textio::AtomicFile>(path);
+        next->expectUnchanged(expected);
         next->open(keepOld);
         file = std::move(next);
         encoder.emplace(format, path);
@@ -97,6 +99,13 @@ void ResultFile::write(const QString& text, const QString& path, int pieceNumber
         d.brokenPath = path;
         d.discard();
         throw;
+    }
+}
+
+void ResultFile::expectUnchanged(const textio::FileIdentity& seenAtRead) {
+    impl_->expected = seenAtRead;
+    if (impl_->file) {
+        impl_->file->expectUnchanged(seenAtRead);
     }
 }
 

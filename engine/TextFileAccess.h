@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "FileIdentity.h"
+
 // The program's only reader and writer of text files. A file's encoding comes from its
 // byte-order mark each time it is loaded and stays in the shared EncodingState; the writer
 // takes its format from that state, so a result goes out in the encoding of the file loaded last.
@@ -69,6 +71,9 @@ public:
     // path first commits what was gathered for the one before. After a failed write, later
     // pieces for that path fail too, until a piece 1 starts it afresh.
     void write(const QString& text, const QString& path, int pieceNumber);
+    // Over the original: the commit leaves the file as it is, and fails, when another program
+    // changed it since it was read (its identity then; see FileIdentity.h).
+    void expectUnchanged(const textio::FileIdentity& seenAtRead);
     // Makes the gathered content the file's content, atomically (data synced first).
     void commit();
 
