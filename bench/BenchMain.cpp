@@ -8,6 +8,7 @@
 #include "BenchOptions.h"
 #include "BenchRun.h"
 #include "PathList.h"
+#include "ProcessSetup.h"
 #include "SetFile.h"
 
 namespace {
@@ -25,6 +26,7 @@ long maxResidentKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    setUpProcessForWriting();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));

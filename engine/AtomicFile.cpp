@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
 
 #include "Failure.h"
 #include "FileBytes.h"
@@ -23,17 +22,22 @@ QByteArray folderOf(const QByteArray& name) {
     return slash == 0 ? QByteArray("/") : name.left(slash);
 }
 
-// The file a write to `name` lands in: symlinks followed, also one that points at nothing yet
-// (the write then creates its target, as opening the link for writing would).
+// The file a write to `name` lands in: symlinks followed. A link that leads nowhere is refused:
+// creating whatever it names would put a file where the user never asked for one.
 QByteArray resolveLinks(const QByteArray& name, const QString& path) {
     QByteArray current = name;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st;
         if (::lstat(current.constData(), &st) != 0) {
-            if (errno == ENOENT) {
-                return current;
+            if (errno != ENOENT) {
+                fail(cannotWriteText(path, errno));
             }
-            fail(cannotWriteText(path, errno));
+            if (hop > 0) {
+                fail(QStringLiteral("Cannot write \"%1\": it is a symbolic link to \"%2\", "
+                                    "which does not exist")
+                         .arg(path, QFile::decodeName(current)));
+            }
+            return current;
         }
         if (!S_ISLNK(st.st_mode)) {
             return current;
@@ -60,15 +64,6 @@ mode_t newFileMode() {
 }
 
 }  // namespace
-
-AtomicFile::~AtomicFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-    if (!tempName_.isEmpty()) {
-        ::unlink(tempName_.constData());
-    }
-}
 
 void AtomicFile::failWrite(int error) const {
     fail(cannotWriteText(path_, error));
@@ -101,12 +96,7 @@ void AtomicFile::open(bool keepOld) {
 
     const QByteArray folder = folderOf(target_);
     const QByteArray targetName = target_.mid(target_.lastIndexOf('/') + 1);
-    QByteArray pattern = folder + (folder.endsWith('/') ? "" : "/") + '.' +
-                         (targetName.size() <= 200 ? targetName : QByteArray("quorvane")) +
-                         ".XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        const int error = errno;
+    if (const int error = temp_.create(folder, targetName)) {
         if (error == EACCES) {
             // The file itself may allow writing; the new copy that replaces it needs the folder.
             fail(QStringLiteral("Cannot write \"%1\": its folder \"%2\" does not allow new files "
@@ -115,7 +105,6 @@ void AtomicFile::open(bool keepOld) {
         }
         failWrite(error);
     }
-    tempName_ = pattern;
 
     if (keepOld && targetExists_) {
         const QByteArray old = readRegularFile(QFile::decodeName(target_));
@@ -125,7 +114,7 @@ void AtomicFile::open(bool keepOld) {
 
 void AtomicFile::write(const char* data, qsizetype size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        const ssize_t n = ::write(temp_.fd(), data, static_cast<size_t>(size));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -142,25 +131,24 @@ void AtomicFile::write(const char* data, qsizetype size) {
 }
 
 void AtomicFile::commit(bool sync) {
+    const int fd = temp_.fd();
     if (targetExists_) {
         struct stat st;
-        if (::fstat(fd_, &st) == 0 && (st.st_uid != owner_ || st.st_gid != group_) &&
-            ::fchown(fd_, owner_, group_) != 0) {
+        if (::fstat(fd, &st) == 0 && (st.st_uid != owner_ || st.st_gid != group_) &&
+            ::fchown(fd, owner_, group_) != 0) {
             // Not allowed to give the file away: keep at least its group when we belong to it.
-            [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), group_);
+            [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), group_);
         }
     }
     // After the owner, since a change of owner clears the set-id bits.
-    if (::fchmod(fd_, mode_) != 0) {
+    if (::fchmod(fd, mode_) != 0) {
         failWrite(errno);
     }
-    if (sync && ::fdatasync(fd_) != 0) {
+    if (sync && ::fdatasync(fd) != 0) {
         failWrite(errno);
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        failWrite(errno);
+    if (const int error = temp_.close()) {
+        failWrite(error);
     }
     if (expected_.known) {
         struct stat st;
@@ -170,10 +158,9 @@ void AtomicFile::commit(bool sync) {
                      .arg(path_));
         }
     }
-    if (::rename(tempName_.constData(), target_.constData()) != 0) {
-        failWrite(errno);
+    if (const int error = temp_.renameOver(target_)) {
+        failWrite(error);
     }
-    tempName_.clear();
 }
 
 }  // namespace textio

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "FileBytes.h"
 
 namespace {
@@ -126,6 +128,7 @@ std::int32_t FileSize2(const QString& path) {
     if (!known) {
         return -1;
     }
-    // The low 32 bits, read as a signed number.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(st.st_size));
+    // Sizes beyond the signed 32-bit range stay at its top: the low 32 bits alone would make
+    // some large files look empty, and the run passes over files that are not above zero.
+    return static_cast<std::int32_t>(std::min<off_t>(st.st_size, INT32_MAX));
 }

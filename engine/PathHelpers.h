@@ -35,6 +35,7 @@ constexpr std::int32_t ReparsePoint = 1024;
 }  // namespace FileAttribute
 std::int32_t FileAttributes(const QString& path);
 
-// The file's size in bytes, the low 32 bits read as a signed number; -1 when it cannot be opened
-// for reading (missing, a folder, not a regular file, no right to read it). Never fails.
+// The file's size in bytes, at most INT32_MAX (2 GiB less one byte, also for larger files); -1
+// when it cannot be opened for reading (missing, a folder, not a regular file, no right to read
+// it). Never fails.
 std::int32_t FileSize2(const QString& path);

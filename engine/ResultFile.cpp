@@ -29,7 +29,8 @@ struct ResultFile::Impl {
     std::unique_ptr<textio::AtomicFile> file;
     std::optional<textio::TextEncoder> encoder;
     QByteArray buffer;
-    QString brokenPath;  // a write to this path failed: its later pieces must not be gathered
+    // A write to this path failed: its later pieces must not be gathered.
+    std::optional<QString> brokenPath;
     textio::FileIdentity expected;
 
     bool holds(const QString& path) const { return file && file->path() == path; }
@@ -42,8 +43,8 @@ struct ResultFile::Impl {
         next->open(keepOld);
         file = std::move(next);
         encoder.emplace(format, path);
-        if (!keepOld) {
-            buffer = textio::markBytesOf(format);
+        if (!keepOld || !file->targetExisted()) {
+            buffer = textio::markBytesOf(format);  // the file starts here
         }
     }
 
@@ -77,7 +78,7 @@ ResultFile::~ResultFile() {
 void ResultFile::write(const QString& text, const QString& path, int pieceNumber) {
     Impl& d = *impl_;
     try {
-        if (pieceNumber > 1 && d.brokenPath == path) {
+        if (pieceNumber > 1 && d.brokenPath && *d.brokenPath == path) {
             fail(QStringLiteral("Cannot write \"%1\": an earlier part of it could not be written, "
                                 "so it was left as it was")
                      .arg(path));
@@ -86,7 +87,7 @@ void ResultFile::write(const QString& text, const QString& path, int pieceNumber
             d.finishAndCommit();  // the pieces gathered for another file are complete
         }
         if (pieceNumber <= 1) {
-            d.brokenPath.clear();
+            d.brokenPath.reset();
             d.start(path, false);
         } else if (!d.file) {
             d.start(path, true);  // append to what the file holds now
@@ -117,7 +118,7 @@ void ResultFile::commit() {
     try {
         d.finishAndCommit();
     } catch (const Failure&) {
-        d.brokenPath = d.file ? d.file->path() : QString();
+        d.brokenPath = d.file ? std::optional(d.file->path()) : std::nullopt;
         d.discard();
         throw;
     }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "ChildProcess.h"
 #include "PathHelpers.h"
 #include "TestFiles.h"
 
@@ -147,23 +148,29 @@ TEST_F(FileQueries, FileSizeOfWhatCanBeOpenedOtherwiseMinusOne) {
     EXPECT_EQ(FileSize2(QString()), -1);
     EXPECT_EQ(FileSize2(fifo), -1);  // and it returns: a FIFO is never opened
     EXPECT_EQ(FileSize2(file + QChar(0) + QStringLiteral(".bak")), -1);
-
-    if (::geteuid() != 0) {
-        const QString locked = temp.write(QStringLiteral("locked.vcf"), QByteArray("abc"));
-        ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-        EXPECT_EQ(FileSize2(locked), -1);
-    }
 }
 
-TEST_F(FileQueries, FileSizeKeepsOnlyTheLow32BitsAsASignedNumber) {
-    // A sparse file costs no disk space; its size decides alone.
+TEST_F(FileQueries, FileSizeOfAFileThatCannotBeReadIsMinusOne) {
+    // Only the right to read is missing: the folder can be searched, and the file's size is known.
+    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0755), 0);
+    const QString locked = temp.write(QStringLiteral("locked.vcf"), QByteArray("abc"));
+    const QString readable = temp.write(QStringLiteral("open.vcf"), QByteArray("abc"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(readable).constData(), 0444), 0);
+    const int result = inChildAsNobody(
+        [&] { return (FileSize2(locked) == -1 ? 0 : 1) | (FileSize2(readable) == 3 ? 0 : 2); });
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(FileQueries, FileSizeOf2GiBOrMoreStaysAtTheTopOfTheRange) {
+    // A sparse file costs no disk space; its size decides alone. None of these may look empty
+    // (not above zero), or the run passes over them.
     const struct {
         qint64 size;
         std::int32_t expected;
     } cases[] = {
-        {0x7FFFFFFFLL, 0x7FFFFFFF},
-        {0x80000000LL, INT32_MIN},
-        {0x100000005LL, 5},
+        {0x7FFFFFFFLL, 0x7FFFFFFF},  {0x80000000LL, 0x7FFFFFFF},  {0xFFFFFFFFLL, 0x7FFFFFFF},
+        {0x100000000LL, 0x7FFFFFFF}, {0x100000001LL, 0x7FFFFFFF},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(::truncate(QFile::encodeName(empty).constData(), c.size), 0);

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "ChildProcess.h"
 #include "ErrorTrap.h"
 #include "Failure.h"
+#include "ProcessSetup.h"
 #include "ReplaceFixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,21 +24,6 @@ public:
     void showErrorReport(const QString&) override { ++count; }
     int count = 0;
 };
-
-constexpr int CannotDropRights = 77;
-
-// Runs the body in a child process and gives its exit code (-1 when it did not exit), so a
-// limit or a change of user stays inside the child.
-int inChild(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The error reports a child's run made.
 int reportsOf(const std::function<void()>& run) {
@@ -80,7 +67,7 @@ class WriteFaults : public ReplaceFixture {};
 
 }  // namespace
 
-TEST_F(WriteFaults, FileSizeLimitMidWriteLeavesTheTargetAsItWas) {
+TEST_F(WriteFaults, FileSizeLimitMidWriteLeavesTheTargetAsItWasAndTheRunGoesOn) {
     const QByteArray original = manyCards(8000);  // about 360 KB, many blocks and lines
     ASSERT_GT(original.size(), 300000);
     for (const NamedProcedure& procedure : procedures) {
@@ -88,17 +75,70 @@ TEST_F(WriteFaults, FileSizeLimitMidWriteLeavesTheTargetAsItWas) {
         writeBytes(outputFile(u"cards.vcf"_s), "old output");
         for (const OutputOptions* options : {static_cast<const OutputOptions*>(&overOriginal),
                                              static_cast<const OutputOptions*>(&intoFolder)}) {
+            const QString small = input(u"small.vcf"_s, "TEL:0100\r\n");
+            QFile::remove(outputFile(u"small.vcf"_s));
             const int reports = inChild([&] {
-                ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead
+                // The signal at its default, as a program starts: the set-up must stop it from
+                // ending the process, so that the write fails with EFBIG instead.
+                ::signal(SIGXFSZ, SIG_DFL);
+                setUpProcessForWriting();
                 const rlimit limit{100000, 100000};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
-                return reportsOf([&] { procedure.run(*options, path); });
+                return reportsOf([&] {
+                    procedure.run(*options, path);
+                    procedure.run(*options, small);  // the next file of the run
+                });
             });
             EXPECT_EQ(reports, 1) << procedure.name;
             EXPECT_EQ(readBytes(path), original) << procedure.name;
             EXPECT_EQ(readBytes(outputFile(u"cards.vcf"_s)), "old output") << procedure.name;
-            EXPECT_EQ(folderEntries(temp.file(u"in"_s)), QStringList{u"cards.vcf"_s});
-            EXPECT_EQ(folderEntries(outFolder), QStringList{u"cards.vcf"_s});
+            const QString smallOut = options == &overOriginal ? small : outputFile(u"small.vcf"_s);
+            ASSERT_TRUE(QFile::exists(smallOut)) << procedure.name;
+            EXPECT_NE(readBytes(smallOut), "TEL:0100\r\n") << procedure.name;
+            EXPECT_EQ(folderEntries(temp.file(u"in"_s)),
+                      (QStringList{u"cards.vcf"_s, u"small.vcf"_s}));
+        }
+        EXPECT_EQ(folderEntries(outFolder), (QStringList{u"cards.vcf"_s, u"small.vcf"_s}));
+    }
+}
+
+TEST_F(WriteFaults, AProgramKilledMidWriteLeavesNothingBesideTheTarget) {
+    const QByteArray piece(3 << 20, 'x');  // several flushes: data is in the file when it dies
+    const struct {
+        const char* name;
+        bool existing;
+    } cases[] = {{"over a file", true}, {"a new file", false}};
+    for (const auto& c : cases) {
+        const QString target = outputFile(u"killed.vcf"_s);
+        QFile::remove(target);
+        if (c.existing) {
+            writeBytes(target, "old");
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ResultFile result;
+            result.write(QString::fromLatin1(piece), target, 1);
+            result.write(QString::fromLatin1(piece), target, 2);
+            [[maybe_unused]] const ssize_t sent = ::write(ready[1], "w", 1);
+            ::pause();  // killed here, before the commit
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1) << c.name;
+        ::close(ready[0]);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << c.name;
+        EXPECT_EQ(folderEntries(outFolder),
+                  c.existing ? QStringList{u"killed.vcf"_s} : QStringList())
+            << c.name;
+        if (c.existing) {
+            EXPECT_EQ(readBytes(target), "old") << c.name;
         }
     }
 }
@@ -110,23 +150,12 @@ TEST_F(WriteFaults, ReadOnlyFolderRefusesTheWriteAndLeavesEverythingAsItWas) {
         setMode(folder, 0755);
     }
     setMode(outFolder, 0555);
-    const bool root = ::geteuid() == 0;
     for (const NamedProcedure& procedure : procedures) {
         for (const OutputOptions* options : {static_cast<const OutputOptions*>(&intoFolder),
                                              static_cast<const OutputOptions*>(&overOriginal)}) {
             setMode(temp.file(u"in"_s), options == &overOriginal ? 0555 : 0755);
-            const int result = inChild([&] {
-                // Permission bits stop nobody who runs as root: the child becomes "nobody".
-                if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                    return CannotDropRights;
-                }
-                return reportsOf([&] { procedure.run(*options, path); });
-            });
-            if (result == CannotDropRights) {
-                setMode(outFolder, 0755);
-                GTEST_SKIP() << "running as root and cannot become the user nobody, so a "
-                                "read-only folder cannot be tested";
-            }
+            const int result =
+                inChildAsNobody([&] { return reportsOf([&] { procedure.run(*options, path); }); });
             EXPECT_EQ(result, 1) << procedure.name;
             EXPECT_EQ(readBytes(path), "TEL:0100\r\n") << procedure.name;
             EXPECT_EQ(readBytes(outputFile(u"c.vcf"_s)), "old output") << procedure.name;
@@ -149,10 +178,7 @@ TEST_F(WriteFaults, WritableFileInAFolderThatTakesNoNewFilesIsExplained) {
     const QString expected =
         u"Cannot write \"%1\": its folder \"%2\" does not allow new files to be made in it"_s.arg(
             path, folder);
-    const int result = inChild([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            return CannotDropRights;
-        }
+    const int result = inChildAsNobody([&] {
         try {
             WriteTextFile(u"x"_s, path, 1);
         } catch (const Failure& failure) {
@@ -161,9 +187,6 @@ TEST_F(WriteFaults, WritableFileInAFolderThatTakesNoNewFilesIsExplained) {
         return 1;
     });
     setMode(folder, 0755);
-    if (result == CannotDropRights) {
-        GTEST_SKIP() << "running as root and cannot become the user nobody";
-    }
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readBytes(path), "TEL:0100\r\n");
 }

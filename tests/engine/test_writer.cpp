@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "ChildProcess.h"
 #include "EngineTestSupport.h"
 #include "Failure.h"
+#include "TemporaryFile.h"
 #include "TestFiles.h"
 #include "TextFileAccess.h"
 
@@ -39,6 +41,7 @@ QString failureOf(Call&& call) {
 class Writer : public ::testing::Test {
 protected:
     void SetUp() override { resetEncodingState(); }
+    void writeInPieces();
     TempFolder temp;
     QString target = temp.file(u"out.vcf"_s);
 };
@@ -46,6 +49,24 @@ protected:
 }  // namespace
 
 TEST_F(Writer, PieceOneOrLessStartsAfreshAndLaterPiecesAppend) {
+    // Both forms of temporary file: unnamed, and named where the file system has no unnamed ones.
+    for (bool unnamed : {true, false}) {
+        textio::setUnnamedTemporaryFiles(unnamed);
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        writeInPieces();
+        // A write that fails at its commit (half a pair at the end) takes its temporary file
+        // away with it.
+        useFormat(TextMark::Utf8);
+        ResultFile result;
+        result.write(u"a"_s + QChar(0xD83D), target, 1);
+        EXPECT_THROW(result.commit(), Failure);
+        EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+        resetEncodingState();
+    }
+    textio::setUnnamedTemporaryFiles(true);
+}
+
+void Writer::writeInPieces() {
     const struct {
         bool existing;
         int piece;
@@ -91,6 +112,10 @@ TEST_F(Writer, EachFormatWritesItsMarkOnlyWhenStarting) {
         EXPECT_EQ(readBytes(target), c.first) << int(c.mark);
         WriteTextFile(text, target, 2);
         EXPECT_EQ(readBytes(target), c.first + c.more) << int(c.mark);
+        // Appending to a file that is not there yet creates it, so it begins with the mark.
+        QFile::remove(target);
+        WriteTextFile(text, target, 2);
+        EXPECT_EQ(readBytes(target), c.first) << int(c.mark);
     }
     // Without a mark: windows-1252, nothing in front.
     useFormat(TextMark::None);
@@ -212,12 +237,39 @@ TEST_F(Writer, KeepsModeBitsAndWritesThroughSymlinks) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readBytes(target), "through");
     EXPECT_EQ(modeOf(target), 0640u);
+}
 
-    const QString dangling = temp.file(u"dangling.vcf"_s);
-    ASSERT_TRUE(QFile::link(temp.file(u"created.vcf"_s), dangling));
-    WriteTextFile(u"made"_s, dangling, 2);
-    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
-    EXPECT_EQ(readBytes(temp.file(u"created.vcf"_s)), "made");
+TEST_F(Writer, ASymlinkThatLeadsNowhereIsRefused) {
+    const QString elsewhere = temp.mkdir(u"elsewhere"_s);
+    const QString chained = temp.file(u"first.vcf"_s);
+    ASSERT_TRUE(QFile::link(u"second.vcf"_s, chained));
+    const struct {
+        const char* name;
+        QString linkText;  // what the link holds
+        QString missing;   // the path that does not exist, as the report names it
+    } cases[] = {
+        {"absolute", elsewhere + u"/created.vcf"_s, elsewhere + u"/created.vcf"_s},
+        {"relative", u"elsewhere/created.vcf"_s, temp.file(u"elsewhere/created.vcf"_s)},
+        {"into a missing folder", u"nowhere/created.vcf"_s, temp.file(u"nowhere/created.vcf"_s)},
+        {"to a link that leads nowhere", u"first.vcf"_s, temp.file(u"second.vcf"_s)},
+    };
+    const QString link = temp.file(u"link.vcf"_s);
+    for (const auto& c : cases) {
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.linkText, link));
+        for (int piece : {1, 2}) {
+            EXPECT_EQ(
+                failureOf([&] { WriteTextFile(u"made"_s, link, piece); }),
+                u"Cannot write \"%1\": it is a symbolic link to \"%2\", which does not exist"_s.arg(
+                    link, c.missing))
+                << c.name << " piece " << piece;
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name;
+        EXPECT_EQ(folderEntries(elsewhere), QStringList()) << c.name;
+        EXPECT_EQ(folderEntries(temp.path()),
+                  (QStringList{u"elsewhere"_s, u"first.vcf"_s, u"link.vcf"_s}))
+            << c.name;
+    }
 }
 
 TEST_F(Writer, RefusesTargetsThatAreNotPlainWritableFiles) {
@@ -230,19 +282,31 @@ TEST_F(Writer, RefusesTargetsThatAreNotPlainWritableFiles) {
     EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, missingFolder, 1); }),
               u"Cannot write \"%1\": No such file or directory"_s.arg(missingFolder));
 
-    if (::geteuid() != 0) {  // root may write any file, so only others see the protection
-        writeBytes(target, "old");
-        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
-        EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, target, 1); }),
-                  u"Cannot write \"%1\": Permission denied"_s.arg(target));
-        EXPECT_EQ(readBytes(target), "old");
-    }
     // A name cut short at a NUL would be another file; an empty name is no file at all.
     writeBytes(target, "old");
     for (const QString& bad : {target + QChar(0) + u"x"_s, QString()}) {
-        EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, bad, 1); }),
-                  u"Cannot write \"%1\": No such file or directory"_s.arg(bad));
+        for (int piece : {1, 2}) {
+            EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, bad, piece); }),
+                      u"Cannot write \"%1\": No such file or directory"_s.arg(bad))
+                << "piece " << piece;
+        }
     }
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(folderEntries(temp.path()).filter(u".out"_s), QStringList());
+}
+
+TEST_F(Writer, AReadOnlyFileIsRefusedEvenInAFolderThatTakesNewFiles) {
+    // The folder would let the new content replace the file: only the file's own bits stop it.
+    writeBytes(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    const QString expected = u"Cannot write \"%1\": Permission denied"_s.arg(target);
+    for (int piece : {1, 2}) {
+        const int result = inChildAsNobody([&] {
+            return failureOf([&] { WriteTextFile(u"x"_s, target, piece); }) == expected ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0) << "piece " << piece;
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ChildProcess.h"
 #include "Events.h"
 #include "Failure.h"
 #include "FakeDialogs.h"
@@ -104,13 +105,16 @@ TEST_F(FolderWalkTest, StartFolderThatCannotBeListedIsRemoved) {
 }
 
 TEST_F(FolderWalkTest, UnreadableFolderOnDisk) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser reads every folder";
-    }
     const QString locked = tree.mkdir(QStringLiteral("locked"));
     tree.mkdir(QStringLiteral("locked/below"));
+    tree.mkdir(QStringLiteral("open"));
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path()).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    EXPECT_EQ(walk(), QStringList{folder()});
+    // The superuser reads every folder: the walk runs as "nobody" when the tests run as root.
+    const int result = inChildAsNobody([&] {
+        return walk() == QStringList{folder(), folder(QStringLiteral("open"))} ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
     ::chmod(QFile::encodeName(locked).constData(), 0755);
 }
 

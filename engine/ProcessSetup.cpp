@@ -1,0 +1,7 @@
+#include "ProcessSetup.h"
+
+#include <signal.h>
+
+void setUpProcessForWriting() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
