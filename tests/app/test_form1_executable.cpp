@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,6 +24,8 @@ TEST(Form1Executable, StartsWithItsMainWindowAndEndsWhenItCloses) {
 
     QProcess program;
     program.setProcessEnvironment(env);
+    // As a shell starts it: SIGXFSZ at its default, which ends a program at a file-size limit.
+    program.setChildProcessModifier([] { ::signal(SIGXFSZ, SIG_DFL); });
     program.start(QStringLiteral(QUORVANE_BUILD_DIR "/quorvane"), {});
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
     const bool ended = program.waitForFinished(60000);
@@ -42,6 +45,9 @@ TEST(Form1Executable, StartsWithItsMainWindowAndEndsWhenItCloses) {
     EXPECT_EQ(report.captured(1), QStringLiteral("Quorvane Software"));
     EXPECT_EQ(report.captured(2).toInt(), 1064);
     EXPECT_EQ(report.captured(3).toInt(), 439);
+    // A file-size limit fails the one write, with a report, instead of ending the program.
+    EXPECT_TRUE(output.contains(QStringLiteral("file size signal=ignored\n")))
+        << output.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // A probe that the real-executable test loads into the program through Qt's generic plugin
 // mechanism (QT_QPA_GENERIC_PLUGINS=quorvaneprobe). Once the main window is shown it prints the
-// window's title and client size on stdout and closes the window, as a user would.
+// window's title and client size on stdout, and how the program handles SIGXFSZ, and closes the
+// window, as a user would.
+#include <signal.h>
+
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QTimer>
@@ -15,6 +18,9 @@ void probeOnce(QTimer* timer) {
             continue;
         }
         timer->stop();
+        struct sigaction action {};
+        ::sigaction(SIGXFSZ, nullptr, &action);
+        std::printf("file size signal=%s\n", action.sa_handler == SIG_IGN ? "ignored" : "default");
         std::printf("window title=[%s] client=%dx%d\n", window->windowTitle().toUtf8().constData(),
                     window->width(), window->height());
         std::fflush(stdout);
