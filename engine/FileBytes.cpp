@@ -40,17 +40,6 @@ int openRegular(const QString& path, struct stat& st) {
     return fd;
 }
 
-class FdCloser {
-public:
-    explicit FdCloser(int fd) : fd_(fd) {}
-    ~FdCloser() { ::close(fd_); }
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-
-private:
-    int fd_;
-};
-
 // Reads until the buffer is full or the file ends; the count read.
 qsizetype readFully(int fd, char* into, qsizetype size, const QString& path) {
     qsizetype got = 0;
@@ -91,32 +80,45 @@ QString cannotWriteText(const QString& path, int error) {
     return QStringLiteral("Cannot write \"%1\": %2").arg(path, systemReason(error));
 }
 
-QByteArray readRegularFile(const QString& path) {
+FileReader::FileReader(const QString& path) : path_(path) {
     struct stat st;
-    const int fd = openRegular(path, st);
-    const FdCloser closer(fd);
+    fd_ = openRegular(path, st);
+    identity_ = FileIdentity::ofDescriptor(fd_);
+}
+
+FileReader::~FileReader() {
+    ::close(fd_);
+}
+
+qsizetype FileReader::read(char* into, qsizetype size) {
+    return readFully(fd_, into, size, path_);
+}
+
+QByteArray readRegularFile(const QString& path, FileIdentity* seenAtRead) {
+    FileReader file(path);
+    if (seenAtRead) {
+        *seenAtRead = file.identity();
+    }
     // One read for the size the file has now; a file that grows meanwhile is read to its end.
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-    const qsizetype got = readFully(fd, bytes.data(), bytes.size(), path);
+    QByteArray bytes(static_cast<qsizetype>(file.sizeAtOpen()), Qt::Uninitialized);
+    const qsizetype got = file.read(bytes.data(), bytes.size());
     if (got < bytes.size()) {
         bytes.truncate(got);
         return bytes;
     }
     char more[16384];
-    for (qsizetype n; (n = readFully(fd, more, sizeof more, path)) > 0;) {
+    for (qsizetype n; (n = file.read(more, sizeof more)) > 0;) {
         bytes.append(more, n);
     }
     return bytes;
 }
 
 FileHead readFileHead(const QString& path, int count) {
-    struct stat st;
-    const int fd = openRegular(path, st);
-    const FdCloser closer(fd);
+    FileReader file(path);
     FileHead head;
-    head.size = st.st_size;
+    head.size = file.sizeAtOpen();
     head.bytes.resize(count);
-    head.bytes.truncate(readFully(fd, head.bytes.data(), count, path));
+    head.bytes.truncate(file.read(head.bytes.data(), count));
     return head;
 }
 

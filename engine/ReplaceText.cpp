@@ -6,6 +6,7 @@
 #include "PathHelpers.h"
 #include "TextCuts.h"
 #include "TextFileAccess.h"
+#include "UnchangedFile.h"
 
 namespace {
 
@@ -44,68 +45,76 @@ private:
     QString path_;
 };
 
-// Appends text to out with every occurrence of find replaced (find not empty).
-void appendReplaced(QString& out, QStringView text, QStringView find, QStringView replacement) {
+// Appends text to out with every occurrence of find replaced (find not empty); whether there was
+// one.
+bool appendReplaced(QString& out, QStringView text, QStringView find, QStringView replacement) {
     qsizetype at = 0;
     for (qsizetype hit; (hit = text.indexOf(find, at, Qt::CaseSensitive)) >= 0;
          at = hit + find.size()) {
         out.append(text.sliced(at, hit - at)).append(replacement);
     }
     out.append(text.sliced(at));
+    return at > 0;
 }
 
-// One block's replacements in a row, each on the result of the one before. Two buffers take
-// turns, so after the first blocks nothing more is allocated.
-class BlockEditor {
+// What a procedure read of its input: the text, and what the file was when it was read.
+struct Input {
+    QString text;
+    textio::FileIdentity seen;
+};
+
+bool readInput(ErrorTrap& trap, const QString& path, Input& input) {
+    return trap.step(1, [&] { input.text = LoadFileText(path, &input.seen); });
+}
+
+// The whole text's replacements in a row, each on the result of the one before.
+class TextEditor {
 public:
-    void start(QStringView block) {
-        current_.resize(0);
-        current_.append(block);
-    }
-    void adopt(QString&& block) { current_ = std::move(block); }
+    explicit TextEditor(QString&& text) : current_(std::move(text)) {}
     void replaceAll(const QString& find, const QString& replacement) {
         if (find.isEmpty() || !current_.contains(find, Qt::CaseSensitive)) {
             return;
         }
-        spare_.resize(0);
-        appendReplaced(spare_, current_, find, replacement);
-        std::swap(current_, spare_);
+        QString next;
+        next.reserve(current_.size());
+        appendReplaced(next, current_, find, replacement);
+        current_ = std::move(next);
+        changed_ = true;
     }
     const QString& text() const { return current_; }
+    bool changed() const { return changed_; }
 
 private:
     QString current_;
-    QString spare_;
+    bool changed_ = false;
 };
 
-// The block procedures' frame: read the file, change each block, write it as the next piece of
-// one result file, commit that at the end. A failed read or write is reported once and ends it.
-template <class ChangeBlock>
+// The block procedures' frame: read the file, change its whole text (so a find text is found
+// wherever it stands), write the result in pieces of a block into one result file and commit it.
+// A file in which nothing was replaced keeps its bytes. A failed read or write is reported once
+// and ends it.
+template <class ChangeText>
 void replaceBlocks(ErrorTrap& trap, const OutputOptions& options, const QString& path,
-                   ChangeBlock&& changeBlock) {
-    QString text;
-    if (!trap.step(1, [&] { text = LoadFileText(path); })) {
+                   ChangeText&& changeText) {
+    Input input;
+    if (!readInput(trap, path, input)) {
+        return;
+    }
+    TextEditor editor(std::move(input.text));
+    changeText(editor);
+    OutputPathOfWrites outputPath(options, path);
+    if (!editor.changed()) {
+        trap.step(3, [&] { LeaveUnchanged(path, input.seen, outputPath.now()); });
         return;
     }
     ResultFile result;
-    OutputPathOfWrites outputPath(options, path);
-    BlockEditor editor;
     int piece = 0;
-    auto writeBlock = [&] {
-        changeBlock(editor);
-        ++piece;
-        return trap.step(3, [&] { result.write(editor.text(), outputPath.now(), piece); });
-    };
     bool written = true;
-    if (encodingState().FileIsUtf8) {
-        editor.adopt(std::move(text));  // the one block is the whole text: no copy of it
-        written = writeBlock();
-    } else {
-        forEachBlock(text, false, [&](QStringView block) {
-            editor.start(block);
-            return written = writeBlock();
-        });
-    }
+    forEachBlock(editor.text(), false, [&](QStringView block) {
+        ++piece;
+        return written =
+                   trap.step(3, [&] { result.write(block.toString(), outputPath.now(), piece); });
+    });
     if (written) {
         trap.step(4, [&] { result.commit(); });
     }
@@ -143,10 +152,11 @@ private:
 void replaceLines(const char* procedure, LinePart part, const OutputOptions& options,
                   const QString& path, const QString& findText, const QString& replaceText) {
     ErrorTrap trap(tagOf(procedure));
-    QString text;
-    if (!trap.step(1, [&] { text = LoadFileText(path); })) {
+    Input input;
+    if (!readInput(trap, path, input)) {
         return;
     }
+    const QString& text = input.text;
     ResultFile result;
     OutputPathOfWrites outputPath(options, path);
     NextOccurrence occurrence(text, findText);
@@ -154,6 +164,7 @@ void replaceLines(const char* procedure, LinePart part, const OutputOptions& opt
     int piece = 0;       // the number of the line put into out last
     int firstPiece = 1;  // the number of the first line that out holds
     bool written = true;
+    bool changed = false;
     // Lines go out in runs of about a block, each run as the piece of its first line: the result
     // file gathers the pieces all the same, and a write for every line cost more than the rest.
     auto writeOut = [&] {
@@ -162,22 +173,27 @@ void replaceLines(const char* procedure, LinePart part, const OutputOptions& opt
         firstPiece = piece + 1;
         return written;
     };
-    forEachLine(text, encodingState().FileIsUtf8, [&](QStringView line) {
+    forEachLine(text, [&](QStringView line) {
         // A line in which the find text does not occur is copied without being cut.
         const qsizetype colon = occurrence.within(line) ? line.indexOf(u':') : -1;
         if (colon < 0) {
             out.append(line);
         } else if (part == LinePart::Field) {
-            appendReplaced(out, line.first(colon), findText, replaceText);
+            changed |= appendReplaced(out, line.first(colon), findText, replaceText);
             out.append(line.sliced(colon));
         } else {
             out.append(line.first(colon + 1));
-            appendReplaced(out, line.sliced(colon + 1), findText, replaceText);
+            changed |= appendReplaced(out, line.sliced(colon + 1), findText, replaceText);
         }
         out.append(CrLf);
         ++piece;
         return out.size() < BlockSize || writeOut();
     });
+    if (written && !changed) {
+        // What was gathered is dropped: the output keeps the input's own bytes and line ends.
+        trap.step(3, [&] { LeaveUnchanged(path, input.seen, outputPath.now()); });
+        return;
+    }
     if (written && !out.isEmpty()) {
         writeOut();
     }
@@ -218,7 +234,7 @@ void ReplaceTextInFile(const OutputOptions& options, const QString& path, const 
     const QStringList findLines = SplitLines(findText);
     const QStringList replaceLines =
         replaceText.isEmpty() ? QStringList() : SplitLines(replaceText);
-    replaceBlocks(trap, options, path, [&](BlockEditor& block) {
+    replaceBlocks(trap, options, path, [&](TextEditor& block) {
         for (qsizetype j = 0; j < findLines.size(); ++j) {
             if (replaceText.isEmpty()) {
                 block.replaceAll(findLines[j], QString());
@@ -236,7 +252,7 @@ void ReplaceTextInFile(const OutputOptions& options, const QString& path, const 
 void ReplaceTextInFileCombo(const OutputOptions& options, const QString& path,
                             const QStringList& findTexts, const QStringList& replaceTexts) {
     ErrorTrap trap(tagOf("ReplaceTextInFileCombo"));
-    replaceBlocks(trap, options, path, [&](BlockEditor& block) {
+    replaceBlocks(trap, options, path, [&](TextEditor& block) {
         // The set count is a signed 16-bit number; both lists always hold the same number.
         const qsizetype sets = qMin<qsizetype>(qMin(findTexts.size(), replaceTexts.size()), 32767);
         for (qsizetype i = 0; i < sets; ++i) {

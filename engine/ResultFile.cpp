@@ -14,13 +14,15 @@ bool syncBeforeRename = true;
 constexpr qsizetype FlushSize = 1 << 20;
 
 // The format of the writer: the file's own Unicode encoding when FileIsUnicode is set (UTF-16 LE
-// when no exact mark is known), UTF-8 with its mark after a UTF-8 load, windows-1252 otherwise.
+// when no exact mark is known), UTF-8 with its mark after a UTF-8 load, UTF-8 without one after
+// such a load, windows-1252 otherwise.
 TextMark writerFormat() {
     const EncodingState& state = encodingState();
     if (state.FileIsUnicode) {
         return textio::isUnicodeMark(state.mark) ? state.mark : TextMark::Utf16Le;
     }
-    return state.mark == TextMark::Utf8 ? TextMark::Utf8 : TextMark::None;
+    return state.mark == TextMark::Utf8 || state.mark == TextMark::Utf8Unmarked ? state.mark
+                                                                                : TextMark::None;
 }
 
 }  // namespace
@@ -132,4 +134,8 @@ void WriteTextFile(const QString& text, const QString& path, int pieceNumber) {
 
 void setSyncBeforeRename(bool sync) {
     syncBeforeRename = sync;
+}
+
+bool syncsBeforeRename() {
+    return syncBeforeRename;
 }

@@ -104,6 +104,18 @@ QString decodeUtf32(QByteArrayView body, bool bigEndian, qsizetype& badOffset) {
 
 }  // namespace
 
+TextMark unmarkedEncodingOf(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype at = 0;
+    while (at < bytes.size() && p[at] < 0x80) {
+        ++at;
+    }
+    if (at == bytes.size() || !isValidUtf8(bytes.sliced(at))) {
+        return TextMark::None;
+    }
+    return TextMark::Utf8Unmarked;
+}
+
 TextMark markOf(QByteArrayView head, qint64 size) {
     if (size >= 4 && startsWith(head, {0xFF, 0xFE, 0x00, 0x00})) {
         return TextMark::Utf32Le;
@@ -126,6 +138,7 @@ TextMark markOf(QByteArrayView head, qint64 size) {
 QByteArray markBytesOf(TextMark mark) {
     switch (mark) {
         case TextMark::None:
+        case TextMark::Utf8Unmarked:
             return QByteArray();
         case TextMark::Utf8:
             return QByteArray("\xEF\xBB\xBF", 3);
@@ -151,6 +164,7 @@ QString encodingName(TextMark mark) {
         case TextMark::None:
             return QStringLiteral("windows-1252");
         case TextMark::Utf8:
+        case TextMark::Utf8Unmarked:
             return QStringLiteral("UTF-8");
         case TextMark::Utf16Le:
             return QStringLiteral("UTF-16 LE");
@@ -176,6 +190,7 @@ QString decodeBody(QByteArrayView body, TextMark mark, const QString& path) {
         case TextMark::None:
             return decodeCp1252(body.data(), body.size());
         case TextMark::Utf8:
+        case TextMark::Utf8Unmarked:
             if (!isValidUtf8(body)) {
                 refuse(path, mark, QStringLiteral("holds bytes that are not valid UTF-8"));
             }

@@ -14,9 +14,12 @@ namespace textio {
 // The mark of a file of `size` bytes that begins with `head` (its first four bytes, fewer when
 // it is shorter), by the table of the mark test: the first row that holds decides.
 TextMark markOf(QByteArrayView head, qint64 size);
-QByteArray markBytesOf(TextMark mark);  // empty for TextMark::None
-bool isUnicodeMark(TextMark mark);      // a UTF-16 or UTF-32 mark
-QString encodingName(TextMark mark);    // "windows-1252", "UTF-8", "UTF-16 LE", ...
+QByteArray markBytesOf(TextMark mark);  // empty for TextMark::None and Utf8Unmarked
+// The encoding of a file without a mark: UTF-8 when its bytes are valid UTF-8 and hold at least
+// one byte above 0x7F, else windows-1252 (pure ASCII included).
+TextMark unmarkedEncodingOf(QByteArrayView bytes);
+bool isUnicodeMark(TextMark mark);    // a UTF-16 or UTF-32 mark
+QString encodingName(TextMark mark);  // "windows-1252", "UTF-8", "UTF-16 LE", ...
 
 // Bytes per character for the encodings where that is fixed (1 windows-1252, 2 UTF-16), else 0.
 int fixedUnitBytes(TextMark mark);
@@ -31,7 +34,9 @@ QString decodeBody(QByteArrayView body, TextMark mark, const QString& path);
 // the next piece, so a pair split between two pieces is still written as one character.
 class TextEncoder {
 public:
-    TextEncoder(TextMark mark, QString path) : mark_(mark), path_(std::move(path)) {}
+    // UTF-8 with or without a mark encodes the same; the mark is the writer's to put in front.
+    TextEncoder(TextMark mark, QString path)
+        : mark_(mark == TextMark::Utf8Unmarked ? TextMark::Utf8 : mark), path_(std::move(path)) {}
 
     // Appends the bytes of text to out; throws Failure when the encoding cannot hold a character.
     void encode(QStringView text, QByteArray& out);

@@ -9,21 +9,11 @@
 // pieces out; the replace procedures visit them in place, so the text is never held twice.
 // Each visitor returns false to stop.
 
-// Lines: a UTF-8 text is cut at every CR LF (SplitLines: k pairs give k + 1 lines). Any other
-// text follows the line reader: a line ends at CR LF or at a lone LF, a lone CR stays in its line,
-// a line end at the very end opens no further line, and an empty text is one empty line.
+// Lines, in every encoding: a line ends at CR LF or at a lone LF, a lone CR stays in its line, a
+// line end at the very end opens no further line, and an empty text is one empty line.
 template <class Visit>
-void forEachLine(QStringView text, bool utf8, Visit&& visit) {
+void forEachLine(QStringView text, Visit&& visit) {
     qsizetype start = 0;
-    if (utf8) {
-        for (qsizetype pair; (pair = text.indexOf(u"\r\n", start)) >= 0; start = pair + 2) {
-            if (!visit(text.sliced(start, pair - start))) {
-                return;
-            }
-        }
-        visit(text.sliced(start));
-        return;
-    }
     if (text.isEmpty()) {
         visit(QStringView());
         return;
@@ -43,10 +33,10 @@ void forEachLine(QStringView text, bool utf8, Visit&& visit) {
 }
 
 // Blocks: BlockSize UTF-16 code units each, the last one shorter, wherever the count ends; an
-// empty text is one empty block; a UTF-8 text is one block however long.
+// empty text is one empty block; with oneBlock (a UTF-8 text) the text is one block however long.
 template <class Visit>
-void forEachBlock(QStringView text, bool utf8, Visit&& visit) {
-    if (utf8 || text.size() <= BlockSize) {
+void forEachBlock(QStringView text, bool oneBlock, Visit&& visit) {
+    if (oneBlock || text.size() <= BlockSize) {
         visit(text);
         return;
     }

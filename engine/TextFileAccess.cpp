@@ -6,24 +6,33 @@
 
 namespace {
 
-// The mark test, done on the first bytes of the file as read. A file that cannot be read leaves
-// FileIsUnicode and the mark as they were; FileIsUtf8 is cleared before the file is opened.
-QByteArray readAndTestMark(const QString& path) {
+bool isUtf8(TextMark mark) {
+    return mark == TextMark::Utf8 || mark == TextMark::Utf8Unmarked;
+}
+
+// The mark test, done on the first bytes of the file as read, and for a file without a mark the
+// test whether it is UTF-8. A file that cannot be read leaves FileIsUnicode and the mark as they
+// were; FileIsUtf8 is cleared before the file is opened.
+QByteArray readAndTestMark(const QString& path, textio::FileIdentity* seenAtRead) {
     EncodingState& state = encodingState();
     state.FileIsUtf8 = false;
-    QByteArray bytes = textio::readRegularFile(path);
+    QByteArray bytes = textio::readRegularFile(path, seenAtRead);
     state.mark =
         textio::markOf(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)), bytes.size());
+    if (state.mark == TextMark::None) {
+        state.mark = textio::unmarkedEncodingOf(bytes);
+    }
     state.FileIsUtf8 = state.mark == TextMark::Utf8;
     state.FileIsUnicode = textio::isUnicodeMark(state.mark);
     return bytes;
 }
 
-// The format of the line and block readers: the file's own Unicode encoding, or windows-1252.
-TextMark readerFormat() {
+// The format of the line and block readers: the file's own Unicode encoding, or for a file read
+// in the ANSI format windows-1252, unless its bytes are UTF-8 without a mark.
+TextMark readerFormat(const QByteArray& bytes) {
     const EncodingState& state = encodingState();
     if (!state.FileIsUnicode) {
-        return TextMark::None;
+        return textio::unmarkedEncodingOf(bytes);
     }
     return textio::isUnicodeMark(state.mark) ? state.mark : TextMark::Utf16Le;
 }
@@ -36,21 +45,21 @@ QString decodeWithoutMark(const QByteArray& bytes, TextMark format, const QStrin
     return textio::decodeBody(body, format, path);
 }
 
-QStringList linesOf(const QString& text, bool utf8) {
+QStringList linesOf(const QString& text) {
     QStringList lines;
-    forEachLine(text, utf8, [&](QStringView line) {
+    forEachLine(text, [&](QStringView line) {
         lines.append(line.toString());
         return true;
     });
     return lines;
 }
 
-QStringList blocksOf(const QString& text, bool utf8) {
-    if (utf8 || text.size() <= BlockSize) {
+QStringList blocksOf(const QString& text, bool oneBlock) {
+    if (oneBlock || text.size() <= BlockSize) {
         return QStringList{text};  // shares the text, no copy
     }
     QStringList blocks;
-    forEachBlock(text, utf8, [&](QStringView block) {
+    forEachBlock(text, false, [&](QStringView block) {
         blocks.append(block.toString());
         return true;
     });
@@ -73,35 +82,35 @@ bool IsUnicodeFile(const QString& path) {
     return textio::isUnicodeMark(state.mark);
 }
 
-QString LoadFileText(const QString& path) {
-    const QByteArray bytes = readAndTestMark(path);
+QString LoadFileText(const QString& path, textio::FileIdentity* seenAtRead) {
+    const QByteArray bytes = readAndTestMark(path, seenAtRead);
     const TextMark mark = encodingState().mark;
     return textio::decodeBody(QByteArrayView(bytes).sliced(textio::markBytesOf(mark).size()), mark,
                               path);
 }
 
 QStringList LoadFileLines(const QString& path) {
-    const QString text = LoadFileText(path);
-    return linesOf(text, encodingState().FileIsUtf8);
+    return linesOf(LoadFileText(path));
 }
 
 void LoadFileBlocks(const QString& path, QStringList& blocks) {
     const QString text = LoadFileText(path);
-    blocks = blocksOf(text, encodingState().FileIsUtf8);
+    blocks = blocksOf(text, isUtf8(encodingState().mark));
 }
 
 QStringList ReadFileLines(const QString& path) {
-    const TextMark format = readerFormat();
-    return linesOf(decodeWithoutMark(textio::readRegularFile(path), format, path), false);
+    const QByteArray bytes = textio::readRegularFile(path);
+    return linesOf(decodeWithoutMark(bytes, readerFormat(bytes), path));
 }
 
 QStringList ReadFileLinesUtf8(const QString& path) {
-    return SplitLines(ReadFileUtf8(path));
+    return linesOf(ReadFileUtf8(path));
 }
 
 QStringList ReadFileBlocks(const QString& path) {
-    const TextMark format = readerFormat();
-    return blocksOf(decodeWithoutMark(textio::readRegularFile(path), format, path), false);
+    const QByteArray bytes = textio::readRegularFile(path);
+    const TextMark format = readerFormat(bytes);
+    return blocksOf(decodeWithoutMark(bytes, format, path), isUtf8(format));
 }
 
 QString ReadFileUtf8(const QString& path) {
@@ -109,5 +118,11 @@ QString ReadFileUtf8(const QString& path) {
 }
 
 QStringList SplitLines(const QString& text) {
-    return linesOf(text, true);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype pair; (pair = text.indexOf(u"\r\n", start)) >= 0; start = pair + 2) {
+        lines.append(text.sliced(start, pair - start));
+    }
+    lines.append(text.sliced(start));
+    return lines;
 }

@@ -10,9 +10,11 @@
 // takes its format from that state, so a result goes out in the encoding of the file loaded last.
 // Failures are thrown as Failure (Failure.h); nothing here reports or traps.
 
-// The mark found by the last mark test. The two flags of the classic design are derived from it;
-// the exact mark lets UTF-16 BE, UTF-32 and UTF-8 files be written back in their own encoding.
-enum class TextMark { None, Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+// The encoding of the file loaded last: its byte-order mark, or for a file without one,
+// windows-1252 (None) or UTF-8 without a mark (Utf8Unmarked: valid UTF-8 holding at least one byte
+// above 0x7F, as Linux programs write it). The two flags of the classic design follow the mark;
+// the exact value lets every file be written back in its own encoding.
+enum class TextMark { None, Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, Utf8Unmarked };
 
 struct EncodingState {
     bool FileIsUtf8 = false;     // the file tested last began with EF BB BF
@@ -31,24 +33,26 @@ constexpr int BlockSize = 65536;
 // with FileIsUtf8 cleared and FileIsUnicode and the mark left as they were.
 bool IsUnicodeFile(const QString& path);
 
-// The mark test and the file's whole text, decoded in the encoding of its mark, the way both
-// loaders read it (TextCuts.h cuts it into their lines and blocks). Throws Failure.
-QString LoadFileText(const QString& path);
+// The mark test and the file's whole text, decoded in its encoding (EncodingState.mark), the way
+// both loaders read it (TextCuts.h cuts it into their lines and blocks); with seenAtRead, also
+// what the file was when it was opened. Throws Failure.
+QString LoadFileText(const QString& path, textio::FileIdentity* seenAtRead = nullptr);
 
-// A file as lines (positions from 0, at least one line, no CR LF inside a line).
+// A file as lines (positions from 0, at least one line, no line end inside a line; TextCuts.h).
 QStringList LoadFileLines(const QString& path);
 // A file as blocks of up to BlockSize characters, or one block holding a UTF-8 file's whole text.
 void LoadFileBlocks(const QString& path, QStringList& blocks);
 
 // The readers behind the loaders. The line and block readers read in the format the state
-// selects (the file's own UTF-16/UTF-32 encoding when FileIsUnicode, else windows-1252) and skip
-// a leading mark of that format; the UTF-8 readers skip EF BB BF. Bytes that are not valid in
-// their encoding are refused with a Failure.
+// selects (the file's own UTF-16/UTF-32 encoding when FileIsUnicode, else windows-1252 or UTF-8
+// without a mark, by the file's bytes) and skip a leading mark of that format; the UTF-8 readers
+// skip EF BB BF. Bytes that are not valid in their encoding are refused with a Failure.
 QStringList ReadFileLines(const QString& path);
 QStringList ReadFileLinesUtf8(const QString& path);
 QStringList ReadFileBlocks(const QString& path);
 QString ReadFileUtf8(const QString& path);
 // Cuts a text at every CR LF; k pairs give k + 1 lines; a lone CR or LF stays inside its line.
+// The find and replacement texts are cut into lines this way.
 QStringList SplitLines(const QString& text);
 
 // Writes the text unchanged in the format the EncodingState selects: piece 1 or less creates or
@@ -84,3 +88,4 @@ private:
 
 // For measuring the engine alone: leave out the data sync before the rename.
 void setSyncBeforeRename(bool sync);
+bool syncsBeforeRename();

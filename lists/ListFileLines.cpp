@@ -3,9 +3,5 @@
 #include "TextFileAccess.h"
 
 QStringList LoadListFileLines(const QString& path) {
-    QStringList lines;
-    for (const QString& line : LoadFileLines(path)) {
-        lines += line.split(QLatin1Char('\n'));
-    }
-    return lines;
+    return LoadFileLines(path);
 }

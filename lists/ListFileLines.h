@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The lines of a list file or a set file, read with LoadFileLines (which sets the EncodingState).
-// That reader cuts a UTF-8 text at CR LF only; editors that write a UTF-8 mark often end lines
-// with LF alone, so a lone LF ends a line here too. Kept inside, it would make one entry that
-// names no file, or a replacement that writes a line break into every card.
+// The lines of a list file or a set file, read with LoadFileLines (which sets the EncodingState):
+// a line ends at CR LF or at a lone LF in every encoding, so no entry or replacement holds a line
+// break, and a file without a mark that is UTF-8 is read as UTF-8.
 QStringList LoadListFileLines(const QString& path);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 #include <initializer_list>
 
@@ -32,4 +33,43 @@ inline bool stateIs(bool utf8, bool unicode, TextMark mark) {
 // Puts the encoding state back to its start value, so each test begins from the same state.
 inline void resetEncodingState() {
     encodingState() = EncodingState{};
+}
+
+// Every encoding a file can have: windows-1252, UTF-8 without and with a mark, UTF-16 and UTF-32.
+inline constexpr TextMark everyEncoding[] = {
+    TextMark::None,    TextMark::Utf8Unmarked, TextMark::Utf8,   TextMark::Utf16Le,
+    TextMark::Utf16Be, TextMark::Utf32Le,      TextMark::Utf32Be};
+
+// A text as the bytes of a file in that encoding, mark included, by Qt's own encoders. Texts for
+// windows-1252 hold Latin-1 characters only; texts for UTF-8 without a mark hold one above 0x7F.
+inline QByteArray fileIn(TextMark mark, const QString& text) {
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    switch (mark) {
+        case TextMark::None:
+            return text.toLatin1();
+        case TextMark::Utf8Unmarked:
+            return text.toUtf8();
+        case TextMark::Utf8:
+            break;
+        case TextMark::Utf16Le:
+            encoding = QStringConverter::Utf16LE;
+            break;
+        case TextMark::Utf16Be:
+            encoding = QStringConverter::Utf16BE;
+            break;
+        case TextMark::Utf32Le:
+            encoding = QStringConverter::Utf32LE;
+            break;
+        case TextMark::Utf32Be:
+            encoding = QStringConverter::Utf32BE;
+            break;
+    }
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+inline const char* encodingLabel(TextMark mark) {
+    const char* labels[] = {"windows-1252", "UTF-8 with mark", "UTF-16 LE",         "UTF-16 BE",
+                            "UTF-32 LE",    "UTF-32 BE",       "UTF-8 without mark"};
+    return labels[static_cast<int>(mark)];
 }

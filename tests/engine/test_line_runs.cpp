@@ -5,10 +5,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The line rule applied one line at a time, the plain way: the result a long file must match
-// however the procedures gather their lines.
+// however the procedures gather their lines. A file in which nothing was replaced is copied.
 QByteArray expectedLines(const QByteArray& input, bool fields, const QString& find,
                          const QString& replacement) {
     QByteArray out;
+    bool replaced = false;
     const QList<QByteArray> lines = input.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
@@ -23,12 +24,14 @@ QByteArray expectedLines(const QByteArray& input, bool fields, const QString& fi
         if (colon >= 0) {
             QString field = text.first(colon);
             QString value = text.sliced(colon + 1);
-            (fields ? field : value).replace(find, replacement);
+            QString& part = fields ? field : value;
+            replaced |= part.contains(find);
+            part.replace(find, replacement);
             text = field + u':' + value;
         }
         out += text.toLatin1() + "\r\n";
     }
-    return out;
+    return replaced ? out : input;
 }
 
 class LongLineFiles : public ReplaceFixture {};

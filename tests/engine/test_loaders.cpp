@@ -36,42 +36,40 @@ protected:
 
 }  // namespace
 
-TEST_F(Loaders, LineReaderEndsLinesAtCrLfAndLoneLf) {
-    const QString e = QStringLiteral("\u00e9\u20ac");
-    const LinesCase cases[] = {
-        {"empty", QByteArray(), {QString()}},
-        {"crlfEnded", "A:1\r\nB:2\r\n", {u"A:1"_s, u"B:2"_s}},
-        {"lastLineOpen", "A:1\r\nB:2", {u"A:1"_s, u"B:2"_s}},
-        {"lfOnly", "A:1\nB:2\n", {u"A:1"_s, u"B:2"_s}},
-        {"loneCrStays", "A\rB\r\nC\r", {u"A\rB"_s, u"C\r"_s}},
-        {"onlyCrLf", "\r\n", {QString()}},
-        {"emptyLineKept", "A\r\n\r\nB", {u"A"_s, QString(), u"B"_s}},
-        {"twoEndsAtEnd", "A\n\n", {u"A"_s, QString()}},
-        {"windows1252", bytesOf({0xE9, 0x80, '\r', '\n'}), {e}},
-        {"utf16le",
-         unicodeFile(QStringConverter::Utf16LE, QStringLiteral("A:1\r\nB:2\nC\r")),
-         {u"A:1"_s, u"B:2"_s, u"C\r"_s}},
-        {"utf32be", unicodeFile(QStringConverter::Utf32BE, QStringLiteral("A\r\n")), {u"A"_s}},
-        {"utf16leMarkOnly", bytesOf({0xFF, 0xFE}), {QString()}},
+TEST_F(Loaders, LineReaderEndsLinesAtCrLfAndLoneLfInEveryEncoding) {
+    const QString e = QStringLiteral("\u00e9");
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"crlfEnded", u"A:\u00e9\r\nB:2\r\n"_s, {u"A:"_s + e, u"B:2"_s}},
+        {"lastLineOpen", u"A:\u00e9\r\nB:2"_s, {u"A:"_s + e, u"B:2"_s}},
+        {"lfOnly", u"A:\u00e9\nB:2\n"_s, {u"A:"_s + e, u"B:2"_s}},
+        {"loneCrStays", u"A\rB\r\n\u00e9\r"_s, {u"A\rB"_s, e + u"\r"_s}},
+        {"onlyCrLf", u"\u00e9\r\n"_s, {e}},
+        {"emptyLineKept", u"\u00e9\r\n\r\nB"_s, {e, QString(), u"B"_s}},
+        {"twoEndsAtEnd", u"\u00e9\n\n"_s, {e, QString()}},
+        {"crBeforeCrLf", u"\u00e9\r\r\n"_s, {e + u"\r"_s}},
     };
-    for (const LinesCase& c : cases) {
-        EXPECT_EQ(LoadFileLines(file(c.bytes)), c.lines) << c.name;
+    for (TextMark mark : everyEncoding) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(LoadFileLines(file(fileIn(mark, c.text))), c.lines)
+                << c.name << " in " << encodingLabel(mark);
+            EXPECT_EQ(encodingState().mark, mark) << c.name << " in " << encodingLabel(mark);
+        }
     }
-}
-
-TEST_F(Loaders, Utf8FileIsSplitOnlyAtCrLf) {
-    const LinesCase cases[] = {
-        {"markOnly", Utf8Mark, {QString()}},
-        {"crlfEndedKeepsEmptyLastLine",
-         Utf8Mark + "A:1\r\nB:2\r\n",
-         {u"A:1"_s, u"B:2"_s, QString()}},
-        {"loneLfAndCrStay", Utf8Mark + "A\nB\rC", {u"A\nB\rC"_s}},
+    const LinesCase bytesCases[] = {
+        {"empty", QByteArray(), {QString()}},
+        {"windows1252", bytesOf({0xE9, 0x80, '\r', '\n'}), {u"\u00e9\u20ac"_s}},
+        {"utf16leMarkOnly", bytesOf({0xFF, 0xFE}), {QString()}},
+        {"utf8MarkOnly", Utf8Mark, {QString()}},
         {"secondMarkIsText", Utf8Mark + Utf8Mark + "A", {u"\uFEFFA"_s}},
         {"characters",
          Utf8Mark + QStringLiteral("Zo\u00eb \U0001F600").toUtf8(),
          {QStringLiteral("Zo\u00eb \U0001F600")}},
     };
-    for (const LinesCase& c : cases) {
+    for (const LinesCase& c : bytesCases) {
         EXPECT_EQ(LoadFileLines(file(c.bytes)), c.lines) << c.name;
     }
 }
@@ -110,6 +108,7 @@ TEST_F(Loaders, BlocksHoldAtMost65536CharactersExceptUtf8) {
          unicodeFile(QStringConverter::Utf32LE, pairAtEdge),
          {pairAtEdge.left(BlockSize), pairAtEdge.mid(BlockSize)}},
         {"utf8OneBlock", Utf8Mark + longUtf8.toUtf8(), {longUtf8}},
+        {"utf8WithoutMarkOneBlock", (longUtf8 + u"\u00e9"_s).toUtf8(), {longUtf8 + u"\u00e9"_s}},
         {"utf8MarkOnly", Utf8Mark, {QString()}},
         {"crLfCutBetween",
          (QString(BlockSize - 1, QLatin1Char('x')) + QStringLiteral("\r\n")).toLatin1(),
@@ -242,7 +241,13 @@ TEST_F(Loaders, ReadersFollowTheStateTheMarkTestLeft) {
     EXPECT_EQ(ReadFileLines(path), (QStringList{u"A"_s, u"B"_s}));
     EXPECT_EQ(ReadFileBlocks(path), QStringList{QStringLiteral("A\r\nB")});
 
-    const QString utf8 = file(Utf8Mark + "A\r\nB\r\n");
-    EXPECT_EQ(ReadFileUtf8(utf8), QStringLiteral("A\r\nB\r\n"));
-    EXPECT_EQ(ReadFileLinesUtf8(utf8), (QStringList{u"A"_s, u"B"_s, QString()}));
+    const QString utf8 = file(Utf8Mark + "A\r\nB\nC\r\n");
+    EXPECT_EQ(ReadFileUtf8(utf8), QStringLiteral("A\r\nB\nC\r\n"));
+    EXPECT_EQ(ReadFileLinesUtf8(utf8), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+
+    // The readers in the ANSI format take a file without a mark that is UTF-8 as UTF-8.
+    resetEncodingState();
+    const QString unmarked = file(u"A:M\u00fcller\nB"_s.toUtf8());
+    EXPECT_EQ(ReadFileLines(unmarked), (QStringList{u"A:M\u00fcller"_s, u"B"_s}));
+    EXPECT_EQ(ReadFileBlocks(unmarked), QStringList{u"A:M\u00fcller\nB"_s});
 }

@@ -121,21 +121,24 @@ TEST_F(BlockProcedures, FindLinesPairWithReplacementLines) {
         u"Subscript out of range: the replacement text has no line 3\r\n"_s));
 }
 
-TEST_F(BlockProcedures, MissingReplacementLineIsReportedOncePerBlockAndBoundariesHideMatches) {
-    // "ab" straddles the boundary between block 1 and block 2, so it is not found there.
-    const QByteArray text = QByteArray(BlockSize - 1, 'x') + "ab" + QByteArray(10, 'x') + "ab";
-    const QString path = input(u"big.vcf"_s, text);
-    ReplaceTextInFile(overOriginal, path, u"ab\r\n"_s, u"AB"_s);
-    EXPECT_EQ(fake.errorReports().size(), 2);
-    EXPECT_EQ(readBytes(path), QByteArray(BlockSize - 1, 'x') + "ab" + QByteArray(10, 'x') + "AB");
+TEST_F(BlockProcedures, FindTextIsFoundAcrossBlockBoundariesAndAMissingLineReportedOnce) {
+    // "ab" straddles the 65,536-character boundary; the rule works on the whole text.
+    const QByteArray text =
+        QByteArray(BlockSize - 1, 'x') + "ab" + QByteArray(BlockSize, 'x') + "ab";
+    const QByteArray expected =
+        QByteArray(BlockSize - 1, 'x') + "AB" + QByteArray(BlockSize, 'x') + "AB";
+    for (const QByteArray& mark : {QByteArray(), bytesOf({0xEF, 0xBB, 0xBF})}) {
+        fake.clear();
+        const QString path = input(u"big.vcf"_s, mark + text);
+        ReplaceTextInFile(overOriginal, path, u"ab\r\n"_s, u"AB"_s);
+        EXPECT_EQ(fake.errorReports().size(), 1);
+        EXPECT_EQ(readBytes(path), mark + expected);
 
-    // A UTF-8 file is one block: no boundary, one report.
-    fake.clear();
-    const QString utf8 = input(u"big8.vcf"_s, bytesOf({0xEF, 0xBB, 0xBF}) + text);
-    ReplaceTextInFile(overOriginal, utf8, u"ab\r\n"_s, u"AB"_s);
-    EXPECT_EQ(fake.errorReports().size(), 1);
-    EXPECT_EQ(readBytes(utf8), bytesOf({0xEF, 0xBB, 0xBF}) + QByteArray(BlockSize - 1, 'x') + "AB" +
-                                   QByteArray(10, 'x') + "AB");
+        const QString sets = input(u"sets.vcf"_s, mark + text);
+        ReplaceTextInFileCombo(overOriginal, sets, {u"ab"_s, u"-bx"_s}, {u"a-b"_s, u"_"_s});
+        EXPECT_EQ(readBytes(sets),
+                  mark + QByteArray(text).replace("ab", "a-b").replace("-bx", "_"));
+    }
 }
 
 TEST_F(BlockProcedures, UnchangedTextComesOutByteForByteInEveryEncoding) {
@@ -233,24 +236,32 @@ TEST_F(LineProcedures, FieldIsBeforeTheFirstColonValueIsEverythingAfter) {
     EXPECT_TRUE(fake.errorReports().isEmpty());
 }
 
-TEST_F(LineProcedures, EveryLineGoesOutWithCrLf) {
+TEST_F(LineProcedures, LinesEndAtCrLfOrLfAndGoOutWithCrLfInEveryEncoding) {
     const struct {
-        QByteArray input, expected;
+        QString input, expected;
     } cases[] = {
-        {"A:1\nB:2", "A:1\r\nB:2\r\n"},
-        {"A:1\r\nB:2\r\n", "A:1\r\nB:2\r\n"},
-        {"A:1\r\r\n", "A:1\r\r\n"},
-        {QByteArray(), "\r\n"},
-        // A UTF-8 text ending in CR LF reads with an empty last line, which gets its own CR LF.
-        {bytesOf({0xEF, 0xBB, 0xBF}) + "A:1\r\n", bytesOf({0xEF, 0xBB, 0xBF}) + "A:1\r\n\r\n"},
-        {bytesOf({0xEF, 0xBB, 0xBF}) + "A:1\nB", bytesOf({0xEF, 0xBB, 0xBF}) + "A:1\nB\r\n"},
+        {u"A:\u00e9\nB:2"_s, u"A:E\r\nB:2\r\n"_s},
+        {u"A:\u00e9\r\nB:2\r\n"_s, u"A:E\r\nB:2\r\n"_s},
+        {u"A:\u00e9\r\r\n"_s, u"A:E\r\r\n"_s},
+        {u"A:\u00e9\rB:\u00e9\n"_s, u"A:E\rB:E\r\n"_s},
+        {u"A:\u00e9\n\nB"_s, u"A:E\r\n\r\nB\r\n"_s},
+        {u"N:1\nTEL:\u00e9"_s, u"N:1\r\nTEL:E\r\n"_s},
     };
-    for (const auto& c : cases) {
-        const QString path = input(u"crlf.vcf"_s, c.input);
-        ReplaceTextInFileDataOnly(intoFolder, path, u"zzz"_s, u"y"_s);
-        EXPECT_EQ(readBytes(outputFile(u"crlf.vcf"_s)), c.expected) << c.input.constData();
-        EXPECT_EQ(readBytes(path), c.input);
+    for (TextMark mark : everyEncoding) {
+        for (const auto& c : cases) {
+            const QString path = input(u"crlf.vcf"_s, fileIn(mark, c.input));
+            ReplaceTextInFileDataOnly(intoFolder, path, u"\u00e9"_s, u"E"_s);
+            // The output keeps the input's encoding; "E" alone makes a UTF-8 text ASCII.
+            const TextMark out = mark == TextMark::Utf8Unmarked ? TextMark::None : mark;
+            EXPECT_EQ(readBytes(outputFile(u"crlf.vcf"_s)), fileIn(out, c.expected))
+                << encodingLabel(mark) << ": " << c.input.toStdString();
+        }
     }
+    // Fields mode cuts the same lines.
+    const QString path = input(u"f.vcf"_s, fileIn(TextMark::Utf8, u"\u00e9:1\n\u00e9:2"_s));
+    ReplaceTextInFileFieldOnly(overOriginal, path, u"\u00e9"_s, u"E"_s);
+    EXPECT_EQ(readBytes(path), fileIn(TextMark::Utf8, u"E:1\r\nE:2\r\n"_s));
+    EXPECT_TRUE(fake.errorReports().isEmpty());
 }
 
 TEST_F(ReplaceFixture, UnreadableInputGivesOneReportAndNoOutput) {

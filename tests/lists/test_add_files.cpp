@@ -10,6 +10,8 @@
 #include "FileListView.h"
 #include "TestFiles.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString nulJoined(const QStringList& parts) {
@@ -87,6 +89,24 @@ TEST_F(LoadListFromFileTest, AUtf8ListFileWithLfLineEndsGivesOneEntryPerLine) {
     LoadListFromFile(list, listFile);
     EXPECT_EQ(entries(list), (QStringList{QStringLiteral("/d/a.vcf"), QStringLiteral("/d/b.vcf"),
                                           QStringLiteral("/d/c.vcf")}));
+}
+
+// Linux programs write UTF-8 without a mark: such a list names its files as they are; a list
+// whose bytes are not UTF-8 is windows-1252.
+TEST_F(LoadListFromFileTest, AListFileWithoutAMarkIsReadAsUtf8WhenItIsUtf8) {
+    const struct {
+        QByteArray bytes;
+        QStringList entries;
+    } cases[] = {
+        {"/d/M\xc3\xbcller.vcf\n/d/b.vcf\r\n", {u"/d/M\u00fcller.vcf"_s, u"/d/b.vcf"_s}},
+        {"/d/M\xfcller.vcf\n", {u"/d/M\u00fcller.vcf"_s}},
+        {"/d/\xc3\xbc\x80.vcf\n", {u"/d/\u00c3\u00bc\u20ac.vcf"_s}},
+    };
+    for (const auto& c : cases) {
+        FileList::clear(list);
+        LoadListFromFile(list, folder.write(QStringLiteral("list.txt"), c.bytes));
+        EXPECT_EQ(entries(list), c.entries) << c.bytes.constData();
+    }
 }
 
 TEST_F(LoadListFromFileTest, MissingListFileSaysFileNotFound) {

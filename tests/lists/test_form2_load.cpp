@@ -126,6 +126,14 @@ TEST_F(LoadSetsTest, AUtf8SetFileWithLfLineEndsGivesEverySetWithoutLineBreaks) {
               (QStringList{QStringLiteral("Name"), QStringLiteral("PHONE"), QStringLiteral("B")}));
 }
 
+TEST_F(LoadSetsTest, ASetFileWithoutAMarkIsReadAsUtf8WhenItIsUtf8) {
+    const QString path =
+        folder.write(QStringLiteral("utf8.txt"), "M\xc3\xbcller::Zo\xc3\xab\nTEL::PHONE\n");
+    EXPECT_TRUE(load(path, QStringLiteral("::")));
+    EXPECT_EQ(finds(), (QStringList{u(u"M\u00fcller"), QStringLiteral("TEL")}));
+    EXPECT_EQ(replacements(), (QStringList{u(u"Zo\u00eb"), QStringLiteral("PHONE")}));
+}
+
 TEST_F(LoadSetsTest, AFileThatCannotBeReadIsReportedOnceAddsNothingAndClosesTheDialog) {
     // A UTF-8 mark before bytes that are no UTF-8: the reader refuses the file.
     const QString path = folder.write(QStringLiteral("broken.txt"), "\xef\xbb\xbf\xff\xfe::b\r\n");

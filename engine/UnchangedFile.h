@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include "FileIdentity.h"
+
+// A file in which nothing was replaced keeps its bytes: over the original it is not written at all
+// (its time, inode, owner and links stay), and an output elsewhere becomes a byte-for-byte copy of
+// it, line ends included. Throws Failure.
+void LeaveUnchanged(const QString& inputPath, const textio::FileIdentity& seenAtRead,
+                    const QString& outputPath);
