@@ -174,9 +174,20 @@ TextMark referenceMark(const QByteArray& bytes) {
     return TextMark::None;
 }
 
+TextMark referenceEncoding(const QByteArray& file) {
+    const TextMark mark = referenceMark(file);
+    if (mark != TextMark::None)
+        return mark;
+    bool high = false;
+    for (char c : file)
+        high |= static_cast<std::uint8_t>(c) >= 0x80;
+    return high && decodeUtf8(file) ? TextMark::Utf8Unmarked : TextMark::None;
+}
+
 QByteArray markBytes(TextMark mark) {
     switch (mark) {
         case TextMark::None:
+        case TextMark::Utf8Unmarked:
             return {};
         case TextMark::Utf8:
             return QByteArray("\xEF\xBB\xBF");
@@ -198,6 +209,8 @@ const char* markName(TextMark mark) {
             return "windows-1252";
         case TextMark::Utf8:
             return "UTF-8";
+        case TextMark::Utf8Unmarked:
+            return "UTF-8 without mark";
         case TextMark::Utf16Le:
             return "UTF-16 LE";
         case TextMark::Utf16Be:
@@ -211,7 +224,7 @@ const char* markName(TextMark mark) {
 }
 
 bool isUnicodeMark(TextMark mark) {
-    return mark != TextMark::None && mark != TextMark::Utf8;
+    return mark != TextMark::None && mark != TextMark::Utf8 && mark != TextMark::Utf8Unmarked;
 }
 
 std::optional<QString> referenceDecode(const QByteArray& body, TextMark mark) {
@@ -219,6 +232,7 @@ std::optional<QString> referenceDecode(const QByteArray& body, TextMark mark) {
         case TextMark::None:
             return decodeCp1252(body);
         case TextMark::Utf8:
+        case TextMark::Utf8Unmarked:
             return decodeUtf8(body);
         case TextMark::Utf16Le:
         case TextMark::Utf16Be:
@@ -247,6 +261,7 @@ std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark) {
     for (char32_t cp : *points) {
         switch (mark) {
             case TextMark::Utf8:
+            case TextMark::Utf8Unmarked:
                 if (cp < 0x80) {
                     bytes.append(char(cp));
                 } else if (cp < 0x800) {
@@ -272,6 +287,6 @@ std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark) {
 }
 
 std::optional<QString> referenceDecodeFile(const QByteArray& file) {
-    const TextMark mark = referenceMark(file);
+    const TextMark mark = referenceEncoding(file);
     return referenceDecode(file.mid(markBytes(mark).size()), mark);
 }

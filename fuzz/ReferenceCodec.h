@@ -15,7 +15,10 @@
 
 // The mark of the first bytes, by the mark test's table (first row that holds wins).
 TextMark referenceMark(const QByteArray& bytes);
-QByteArray markBytes(TextMark mark);  // empty for TextMark::None
+// The encoding of a whole file: its mark, or without one UTF-8 (Utf8Unmarked) when the bytes are
+// valid UTF-8 holding a byte above 0x7F, else windows-1252.
+TextMark referenceEncoding(const QByteArray& file);
+QByteArray markBytes(TextMark mark);  // empty for TextMark::None and Utf8Unmarked
 const char* markName(TextMark mark);
 bool isUnicodeMark(TextMark mark);  // a UTF-16 or UTF-32 mark
 
@@ -23,5 +26,5 @@ bool isUnicodeMark(TextMark mark);  // a UTF-16 or UTF-32 mark
 std::optional<QString> referenceDecode(const QByteArray& body, TextMark mark);
 std::optional<QByteArray> referenceEncode(const QString& text, TextMark mark);
 
-// A whole file: the mark, then the decoded body.
+// A whole file: the mark, then the decoded body, in the file's encoding.
 std::optional<QString> referenceDecodeFile(const QByteArray& file);

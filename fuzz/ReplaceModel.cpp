@@ -6,24 +6,29 @@ const QString crlf = QStringLiteral("\r\n");
 
 // The line procedures: the field is the text before the first colon, the value all after it.
 QString replaceInLine(const QString& line, bool inField, const QString& find,
-                      const QString& replacement) {
+                      const QString& replacement, bool& replaced) {
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return line;
     const QString field = line.left(colon);
     const QString value = line.mid(colon + 1);
+    replaced |= !find.isEmpty() && (inField ? field : value).contains(find);
     if (inField)
         return modelReplaceAll(field, find, replacement) + QLatin1Char(':') + value;
     return field + QLatin1Char(':') + modelReplaceAll(value, find, replacement);
 }
 
+// One replacement of the whole text's chain; notes whether the find text occurred.
+QString replaceStep(const QString& text, const QString& find, const QString& replacement,
+                    bool& replaced) {
+    replaced |= !find.isEmpty() && text.contains(find);
+    return modelReplaceAll(text, find, replacement);
+}
+
 }  // namespace
 
-QStringList modelLines(const QString& text, TextMark mark) {
-    // The UTF-8 reader cuts at CR LF alone and keeps the empty line behind a final one.
-    if (mark == TextMark::Utf8)
-        return text.split(crlf);
-    // The line reader ends a line at CR LF or a lone LF (a lone CR stays in its line), and a
+QStringList modelLines(const QString& text) {
+    // In every encoding a line ends at CR LF or a lone LF (a lone CR stays in its line), and a
     // line end at the very end opens no further line.
     QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
@@ -35,7 +40,7 @@ QStringList modelLines(const QString& text, TextMark mark) {
 }
 
 QStringList modelBlocks(const QString& text, TextMark mark) {
-    if (mark == TextMark::Utf8 || text.isEmpty())
+    if (mark == TextMark::Utf8 || mark == TextMark::Utf8Unmarked || text.isEmpty())
         return {text};
     QStringList blocks;
     for (qsizetype at = 0; at < text.size(); at += BlockSize)
@@ -68,34 +73,33 @@ const char* procedureName(Procedure procedure) {
     return "?";
 }
 
-ModelResult modelProcedure(Procedure procedure, const QString& text, TextMark mark,
-                           const ReplaceTexts& texts) {
+ModelResult modelProcedure(Procedure procedure, const QString& text, const ReplaceTexts& texts) {
     ModelResult result;
     if (procedure == Procedure::FieldsOnly || procedure == Procedure::ValuesOnly) {
-        for (const QString& line : modelLines(text, mark))
+        for (const QString& line : modelLines(text))
             result.text += replaceInLine(line, procedure == Procedure::FieldsOnly, texts.find,
-                                         texts.replacement) +
+                                         texts.replacement, result.replaced) +
                            crlf;
         return result;
     }
+    // The block procedures work on the whole text: a find text is found wherever it stands.
     const QStringList findLines = texts.find.split(crlf);
     const QStringList replaceLines =
         texts.replacement.isEmpty() ? QStringList() : texts.replacement.split(crlf);
-    for (QString block : modelBlocks(text, mark)) {
-        if (procedure == Procedure::Sets) {
-            for (qsizetype i = 0; i < texts.findTexts.size(); ++i)
-                block = modelReplaceAll(block, texts.findTexts[i], texts.replaceTexts[i]);
-        } else {
-            for (qsizetype j = 0; j < findLines.size(); ++j) {
-                if (texts.replacement.isEmpty())
-                    block = modelReplaceAll(block, findLines[j], QString());
-                else if (j < replaceLines.size())
-                    block = modelReplaceAll(block, findLines[j], replaceLines[j]);
-                else
-                    ++result.lookupFailures;
-            }
+    QString whole = text;
+    if (procedure == Procedure::Sets) {
+        for (qsizetype i = 0; i < texts.findTexts.size(); ++i)
+            whole = replaceStep(whole, texts.findTexts[i], texts.replaceTexts[i], result.replaced);
+    } else {
+        for (qsizetype j = 0; j < findLines.size(); ++j) {
+            if (texts.replacement.isEmpty())
+                whole = replaceStep(whole, findLines[j], QString(), result.replaced);
+            else if (j < replaceLines.size())
+                whole = replaceStep(whole, findLines[j], replaceLines[j], result.replaced);
+            else
+                ++result.lookupFailures;
         }
-        result.text += block;
     }
+    result.text = whole;
     return result;
 }

@@ -9,7 +9,7 @@
 // file's text, kept apart from the engine so that the fuzz targets can compare against it.
 
 // The loaders' pieces of a decoded text.
-QStringList modelLines(const QString& text, TextMark mark);
+QStringList modelLines(const QString& text);
 QStringList modelBlocks(const QString& text, TextMark mark);
 
 // Every occurrence of find replaced left to right, no overlap; an empty find changes nothing.
@@ -20,7 +20,8 @@ const char* procedureName(Procedure procedure);
 
 struct ModelResult {
     QString text;            // the whole output text, all pieces joined
-    int lookupFailures = 0;  // find lines without a replacement line, counted per block
+    int lookupFailures = 0;  // find lines without a replacement line, once per file each
+    bool replaced = false;   // whether any replacement took place; if not, the file keeps its bytes
 };
 
 // The texts of a procedure: the pair for three of them, the set lists for Procedure::Sets.
@@ -31,5 +32,4 @@ struct ReplaceTexts {
     QStringList replaceTexts;
 };
 
-ModelResult modelProcedure(Procedure procedure, const QString& text, TextMark mark,
-                           const ReplaceTexts& texts);
+ModelResult modelProcedure(Procedure procedure, const QString& text, const ReplaceTexts& texts);

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = scratch.inputPath();
     writeFileBytes(path, bytes);
 
-    const TextMark mark = referenceMark(bytes);
+    const TextMark mark = referenceEncoding(bytes);
     const std::optional<QString> text = referenceDecode(bytes.mid(markBytes(mark).size()), mark);
 
     FUZZ_CHECK(IsUnicodeFile(path) == isUnicodeMark(mark), "the mark test's result is wrong");
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!lines.isEmpty(), "LoadFileLines gave no line");
         for (const QString& line : lines)
             FUZZ_CHECK(!line.contains(QStringLiteral("\r\n")), "a line holds CR LF");
-        FUZZ_CHECK(lines == modelLines(*text, mark), "the lines are not the file's lines");
+        FUZZ_CHECK(lines == modelLines(*text), "the lines are not the file's lines");
     }
 
     // The readers behind the loaders, called as the loaders would after the mark test.

@@ -1,7 +1,8 @@
 // The four replace procedures with arbitrary find and replacement texts on arbitrary files.
 // The output must be the model's text in the input's own encoding and nothing else (so never
 // two encodings in one file); a text the encoding cannot hold, or an input that is not valid in
-// its encoding, is refused and the target is left as it was.
+// its encoding, is refused and the target is left as it was. A file in which nothing was
+// replaced keeps its bytes: over the original it is not touched, elsewhere it is copied.
 //
 // Input: flags, file mode (FuzzInput.h), find length, replacement length, find bytes,
 // replacement bytes, file data. Flags: bits 0-1 the procedure; bit 2 texts as UTF-16 units
@@ -84,14 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (intoFolder)
         FUZZ_CHECK(readFileBytes(path) == input, "the input file changed");
 
-    const TextMark mark = referenceMark(input);
+    const TextMark mark = referenceEncoding(input);
     const std::optional<QString> text = referenceDecode(input.mid(markBytes(mark).size()), mark);
     if (!text) {
         FUZZ_CHECK(reports == 1, "an invalid input was not refused with one report");
         FUZZ_CHECK(after == before, "a refused input still changed the target");
         return 0;
     }
-    const ModelResult model = modelProcedure(procedure, *text, mark, texts);
+    const ModelResult model = modelProcedure(procedure, *text, texts);
+    if (!model.replaced) {
+        FUZZ_CHECK(reports == model.lookupFailures, "unexpected error reports");
+        FUZZ_CHECK(after == input, "a file in which nothing was replaced did not keep its bytes");
+        return 0;
+    }
     const std::optional<QByteArray> body = referenceEncode(model.text, mark);
     if (!body) {
         FUZZ_CHECK(reports >= 1 && reports <= model.lookupFailures + 1,
