@@ -67,6 +67,15 @@ bool readInput(ErrorTrap& trap, const QString& path, Input& input) {
     return trap.step(1, [&] { input.text = LoadFileText(path, &input.seen); });
 }
 
+// A result over the file that was read must not go over what another program made of it since.
+void guardTheInput(ResultFile& result, const OutputOptions& options, const QString& outputPath,
+                   const Input& input) {
+    if (options.outputPlacement() == OutputPlacement::OverOriginal ||
+        IsTheInputItself(outputPath, input.seen)) {
+        result.expectUnchanged(input.seen);
+    }
+}
+
 // The whole text's replacements in a row, each on the result of the one before.
 class TextEditor {
 public:
@@ -108,6 +117,7 @@ void replaceBlocks(ErrorTrap& trap, const OutputOptions& options, const QString&
         return;
     }
     ResultFile result;
+    guardTheInput(result, options, outputPath.now(), input);
     int piece = 0;
     bool written = true;
     forEachBlock(editor.text(), false, [&](QStringView block) {
@@ -159,6 +169,7 @@ void replaceLines(const char* procedure, LinePart part, const OutputOptions& opt
     const QString& text = input.text;
     ResultFile result;
     OutputPathOfWrites outputPath(options, path);
+    guardTheInput(result, options, outputPath.now(), input);
     NextOccurrence occurrence(text, findText);
     QString out;
     int piece = 0;       // the number of the line put into out last

@@ -6,21 +6,16 @@
 #include "FileBytes.h"
 #include "TextFileAccess.h"
 
-namespace {
-
-// Whether the output path reaches the file that was read (links followed): then it stays as it is.
-bool isTheInputItself(const QString& outputPath, const textio::FileIdentity& seenAtRead) {
+bool IsTheInputItself(const QString& outputPath, const textio::FileIdentity& seenAtRead) {
     struct stat st;
     const QByteArray name = textio::systemPath(outputPath);
     return seenAtRead.known && !name.isEmpty() && ::stat(name.constData(), &st) == 0 &&
            st.st_dev == seenAtRead.device && st.st_ino == seenAtRead.inode;
 }
 
-}  // namespace
-
 void LeaveUnchanged(const QString& inputPath, const textio::FileIdentity& seenAtRead,
                     const QString& outputPath) {
-    if (isTheInputItself(outputPath, seenAtRead)) {
+    if (IsTheInputItself(outputPath, seenAtRead)) {
         return;
     }
     textio::AtomicFile output(outputPath);

@@ -9,3 +9,6 @@
 // it, line ends included. Throws Failure.
 void LeaveUnchanged(const QString& inputPath, const textio::FileIdentity& seenAtRead,
                     const QString& outputPath);
+
+// Whether the output path reaches the file that was read (links followed).
+bool IsTheInputItself(const QString& outputPath, const textio::FileIdentity& seenAtRead);
