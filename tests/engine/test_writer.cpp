@@ -308,5 +308,14 @@ TEST_F(Writer, AReadOnlyFileIsRefusedEvenInAFolderThatTakesNewFiles) {
         EXPECT_EQ(result, 0) << "piece " << piece;
     }
     EXPECT_EQ(readBytes(target), "old");
-    EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
+    // A file that allows writing is replaced by the same user: naming the temporary file for
+    // the rename takes no rights beyond the folder's.
+    const QString open = temp.write(u"open.vcf"_s, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0666), 0);
+    EXPECT_EQ(inChildAsNobody([&] {
+                  return failureOf([&] { WriteTextFile(u"x"_s, open, 1); }).isEmpty() ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(readBytes(open), "x");
+    EXPECT_EQ(folderEntries(temp.path()), (QStringList{u"open.vcf"_s, u"out.vcf"_s}));
 }
