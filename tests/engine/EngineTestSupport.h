@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "Failure.h"
 #include "TextFileAccess.h"
 
 // Bytes written out one by one, for marks and broken sequences.
@@ -72,4 +73,15 @@ inline const char* encodingLabel(TextMark mark) {
     const char* labels[] = {"windows-1252", "UTF-8 with mark", "UTF-16 LE",         "UTF-16 BE",
                             "UTF-32 LE",    "UTF-32 BE",       "UTF-8 without mark"};
     return labels[static_cast<int>(mark)];
+}
+
+// The failure a call threw, or an empty description when it threw none.
+template <class Call>
+QString failureOf(Call&& call) {
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.description;
+    }
+    return QString();
 }

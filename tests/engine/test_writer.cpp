@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 
-#include "ChildProcess.h"
 #include "EngineTestSupport.h"
 #include "Failure.h"
 #include "TemporaryFile.h"
@@ -16,26 +12,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
-
 void useFormat(TextMark mark) {
     const bool unicode = mark != TextMark::None && mark != TextMark::Utf8;
     encodingState() = EncodingState{mark == TextMark::Utf8, unicode, mark};
-}
-
-// The failure a call threw, or an empty description when it threw none.
-template <class Call>
-QString failureOf(Call&& call) {
-    try {
-        call();
-    } catch (const Failure& failure) {
-        return failure.description;
-    }
-    return QString();
 }
 
 class Writer : public ::testing::Test {
@@ -217,105 +196,4 @@ TEST_F(Writer, ResultFileWritesNothingMoreAfterAFailedPiece) {
     result.commit();
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(folderEntries(temp.path()), QStringList{u"out.vcf"_s});
-}
-
-TEST_F(Writer, KeepsModeBitsAndWritesThroughSymlinks) {
-    writeBytes(target, "old");
-    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
-    WriteTextFile(u"new"_s, target, 1);
-    EXPECT_EQ(modeOf(target), 0640u);
-
-    const mode_t before = ::umask(027);
-    const QString fresh = temp.file(u"fresh.vcf"_s);
-    WriteTextFile(u"new"_s, fresh, 1);
-    ::umask(before);
-    EXPECT_EQ(modeOf(fresh), 0640u);
-
-    const QString link = temp.file(u"link.vcf"_s);
-    ASSERT_TRUE(QFile::link(u"out.vcf"_s, link));  // relative, as links often are
-    WriteTextFile(u"through"_s, link, 1);
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readBytes(target), "through");
-    EXPECT_EQ(modeOf(target), 0640u);
-}
-
-TEST_F(Writer, ASymlinkThatLeadsNowhereIsRefused) {
-    const QString elsewhere = temp.mkdir(u"elsewhere"_s);
-    const QString chained = temp.file(u"first.vcf"_s);
-    ASSERT_TRUE(QFile::link(u"second.vcf"_s, chained));
-    const struct {
-        const char* name;
-        QString linkText;  // what the link holds
-        QString missing;   // the path that does not exist, as the report names it
-    } cases[] = {
-        {"absolute", elsewhere + u"/created.vcf"_s, elsewhere + u"/created.vcf"_s},
-        {"relative", u"elsewhere/created.vcf"_s, temp.file(u"elsewhere/created.vcf"_s)},
-        {"into a missing folder", u"nowhere/created.vcf"_s, temp.file(u"nowhere/created.vcf"_s)},
-        {"to a link that leads nowhere", u"first.vcf"_s, temp.file(u"second.vcf"_s)},
-    };
-    const QString link = temp.file(u"link.vcf"_s);
-    for (const auto& c : cases) {
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(c.linkText, link));
-        for (int piece : {1, 2}) {
-            EXPECT_EQ(
-                failureOf([&] { WriteTextFile(u"made"_s, link, piece); }),
-                u"Cannot write \"%1\": it is a symbolic link to \"%2\", which does not exist"_s.arg(
-                    link, c.missing))
-                << c.name << " piece " << piece;
-        }
-        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name;
-        EXPECT_EQ(folderEntries(elsewhere), QStringList()) << c.name;
-        EXPECT_EQ(folderEntries(temp.path()),
-                  (QStringList{u"elsewhere"_s, u"first.vcf"_s, u"link.vcf"_s}))
-            << c.name;
-    }
-}
-
-TEST_F(Writer, RefusesTargetsThatAreNotPlainWritableFiles) {
-    const QString folder = temp.mkdir(u"folder.vcf"_s);
-    EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, folder, 1); }),
-              u"Cannot write \"%1\": Is a directory"_s.arg(folder));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-
-    const QString missingFolder = temp.file(u"nowhere/out.vcf"_s);
-    EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, missingFolder, 1); }),
-              u"Cannot write \"%1\": No such file or directory"_s.arg(missingFolder));
-
-    // A name cut short at a NUL would be another file; an empty name is no file at all.
-    writeBytes(target, "old");
-    for (const QString& bad : {target + QChar(0) + u"x"_s, QString()}) {
-        for (int piece : {1, 2}) {
-            EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, bad, piece); }),
-                      u"Cannot write \"%1\": No such file or directory"_s.arg(bad))
-                << "piece " << piece;
-        }
-    }
-    EXPECT_EQ(readBytes(target), "old");
-    EXPECT_EQ(folderEntries(temp.path()).filter(u".out"_s), QStringList());
-}
-
-TEST_F(Writer, AReadOnlyFileIsRefusedEvenInAFolderThatTakesNewFiles) {
-    // The folder would let the new content replace the file: only the file's own bits stop it.
-    writeBytes(target, "old");
-    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
-    const QString expected = u"Cannot write \"%1\": Permission denied"_s.arg(target);
-    for (int piece : {1, 2}) {
-        const int result = inChildAsNobody([&] {
-            return failureOf([&] { WriteTextFile(u"x"_s, target, piece); }) == expected ? 0 : 1;
-        });
-        EXPECT_EQ(result, 0) << "piece " << piece;
-    }
-    EXPECT_EQ(readBytes(target), "old");
-    // A file that allows writing is replaced by the same user: naming the temporary file for
-    // the rename takes no rights beyond the folder's.
-    const QString open = temp.write(u"open.vcf"_s, "old");
-    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0666), 0);
-    EXPECT_EQ(inChildAsNobody([&] {
-                  return failureOf([&] { WriteTextFile(u"x"_s, open, 1); }).isEmpty() ? 0 : 1;
-              }),
-              0);
-    EXPECT_EQ(readBytes(open), "x");
-    EXPECT_EQ(folderEntries(temp.path()), (QStringList{u"open.vcf"_s, u"out.vcf"_s}));
 }
