@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,56 +15,75 @@
 
 namespace {
 
-// Where results go, read from the window's controls at every write.
-class WindowOutputOptions : public OutputOptions {
-public:
-    explicit WindowOutputOptions(const Form1& window) : window_(window) {}
-    OutputPlacement outputPlacement() const override {
-        return window_.Option5->isChecked() ? OutputPlacement::OverOriginal
-                                            : OutputPlacement::IntoOutputFolder;
-    }
-    QString outputFolder() const override { return window_.Text3->text(); }
+enum class FindMode { None, FieldsOnly, ValuesOnly, FieldsAndValues };
 
-private:
-    const Form1& window_;
+// What the window held when "Start Replacing" was pressed. The run works on this alone, so
+// whatever the user changes while the run handles events is for the next run.
+struct RunInput {
+    QStringList paths;  // the file list's entries, in list order
+    int tab = -1;
+    FindMode findMode = FindMode::None;
+    QString findText;
+    QString replaceText;
+    QStringList setFindTexts;
+    QStringList setReplaceTexts;
+    OutputPlacement placement = OutputPlacement::IntoOutputFolder;
+    QString outputFolder;
 };
 
-// The pair and the find mode are read anew for each file: a change made while the run handles
-// events applies from the next file on.
-void replaceWithPair(const Form1& window, const OutputOptions& options, const QString& path) {
+RunInput takeRunInput(const Form1& window) {
+    RunInput input;
+    const int n = FileList::count(*window.ListView1);
+    input.paths.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        input.paths << FileList::entryText(*window.ListView1, i);
+    }
+    input.tab = window.TabControl1->currentIndex();
+    // Tested in the order fields only, values only, whole text: the first chosen decides.
+    input.findMode = window.Option1->isChecked()   ? FindMode::FieldsOnly
+                     : window.Option2->isChecked() ? FindMode::ValuesOnly
+                     : window.Option3->isChecked() ? FindMode::FieldsAndValues
+                                                   : FindMode::None;
+    input.findText = window.Text1->text();
+    input.replaceText = window.Text2->text();
+    input.setFindTexts = SetList::findTexts(*window.Combo1);
+    input.setReplaceTexts = SetList::replaceTexts(*window.Combo2);
+    input.placement = window.Option5->isChecked() ? OutputPlacement::OverOriginal
+                                                  : OutputPlacement::IntoOutputFolder;
+    input.outputFolder = window.Text3->text();
+    return input;
+}
+
+void replaceWithPair(const RunInput& input, const OutputOptions& options, const QString& path) {
     if (FileSize2(path) <= 0) {
         return;  // empty, missing or unreadable files are skipped silently
     }
-    const QString findText = window.Text1->text();
-    const QString replaceText = window.Text2->text();
-    if (window.Option1->isChecked()) {
-        ReplaceTextInFileFieldOnly(options, path, findText, replaceText);
-    } else if (window.Option2->isChecked()) {
-        ReplaceTextInFileDataOnly(options, path, findText, replaceText);
-    } else if (window.Option3->isChecked()) {
-        ReplaceTextInFile(options, path, findText, replaceText);
+    switch (input.findMode) {
+        case FindMode::FieldsOnly:
+            ReplaceTextInFileFieldOnly(options, path, input.findText, input.replaceText);
+            break;
+        case FindMode::ValuesOnly:
+            ReplaceTextInFileDataOnly(options, path, input.findText, input.replaceText);
+            break;
+        case FindMode::FieldsAndValues:
+            ReplaceTextInFile(options, path, input.findText, input.replaceText);
+            break;
+        case FindMode::None:
+            break;  // no mode chosen: the file is left alone
     }
 }
 
-// Each position from 1 to the count taken at the start; false when the window was closed.
-bool walkFileList(Form1& window, ErrorTrap& trap, bool singleTab, const OutputOptions& options) {
-    // Entries are read by position as the walk reaches them, so no reorder may happen under the
-    // walk: the drag code leaves the list alone while this lock is held.
-    FileList::OrderLock orderLock(*window.ListView1);
-    const int n = FileList::count(*window.ListView1);
-    for (int i = 1; i <= n; ++i) {
+// Every path taken at the start, once each, in order; false when the window was closed.
+bool walkFileList(ErrorTrap& trap, const RunInput& input, const OutputOptions& options) {
+    for (const QString& path : input.paths) {
         if (!DoEvents()) {
             return false;
         }
-        // A position whose entry was removed meanwhile fails here and is skipped.
         trap.step(8, [&] {
-            const QString path = FileList::entryText(*window.ListView1, i);
-            if (singleTab) {
-                replaceWithPair(window, options, path);
+            if (input.tab == 0) {
+                replaceWithPair(input, options, path);
             } else {
-                // The set list as it stands when this file is reached.
-                const SetList sets(*window.Combo1, *window.Combo2);
-                ReplaceTextInFileCombo(options, path, sets.findTexts(), sets.replaceTexts());
+                ReplaceTextInFileCombo(options, path, input.setFindTexts, input.setReplaceTexts);
             }
         });
     }
@@ -83,9 +103,13 @@ void Form1::PushButton1_Click() {
     } endOfRun{RunInProgress};
 
     ErrorTrap trap(procedureTag(QStringLiteral("Form1"), QStringLiteral("PushButton1_Click")));
+    RunInput input;
+    if (!trap.step(2, [&] { input = takeRunInput(*this); })) {
+        return;
+    }
     bool refused = false;
     trap.step(3, [&] {
-        if (Text1->text().isEmpty()) {
+        if (input.findText.isEmpty()) {
             showMessage(QStringLiteral("You forgot to input find what."));
             refused = true;
         }
@@ -94,32 +118,25 @@ void Form1::PushButton1_Click() {
         return;
     }
     trap.step(4, [&] {
-        if (!Option5->isChecked() && !FolderExists(Text3->text())) {
+        if (input.placement != OutputPlacement::OverOriginal && !FolderExists(input.outputFolder)) {
             showMessage(QStringLiteral("Folder does not exist. Please select another folder."));
             refused = true;
         }
     });
-    if (refused) {
+    if (refused || (input.tab != 0 && input.tab != 1)) {
         return;
     }
-
-    int tab = -1;
-    trap.step(5, [&] { tab = TabControl1->currentIndex(); });
-    if (tab != 0 && tab != 1) {
-        return;
-    }
-    const bool singleTab = tab == 0;
-    const WindowOutputOptions options(*this);
+    const FixedOutputOptions options(input.placement, input.outputFolder);
 
     trap.step(6, [&] { pointer().set(WindowPointer::Busy); });
     bool empty = false;
     trap.step(7, [&] {
-        if (FileList::count(*ListView1) == 0) {
+        if (input.paths.isEmpty()) {
             showMessage(QStringLiteral("No files added."));
             empty = true;
         }
     });
-    if (!empty && !walkFileList(*this, trap, singleTab, options)) {
+    if (!empty && !walkFileList(trap, input, options)) {
         return;  // the window was closed: the program ends before the next file
     }
     if (!empty) {

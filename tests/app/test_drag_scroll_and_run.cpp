@@ -24,15 +24,17 @@ TEST_F(DragGuardAndScrollTest, NoExchangeWhileARunOrAFilterWalksTheList) {
     EXPECT_EQ(texts(), "e2 e1 e3");
 }
 
-TEST_F(DragGuardAndScrollTest, ADragDuringARunLeavesTheOrderSoNoFileIsMetTwice) {
+// The run works on the entries listed at its start: a drag between two files reorders the list
+// for the next run, and this run still meets every file once.
+TEST_F(DragGuardAndScrollTest, ADragDuringARunReordersTheListForTheNextRunOnly) {
     const QString out = program.mkdir(QStringLiteral("out"));
     for (const char* name : {"e1.vcf", "e2.vcf", "e3.vcf"}) {
         FileList::append(list(), program.write(QStringLiteral("in/") + QLatin1String(name), "A"));
     }
     form.Text1->setText(QStringLiteral("A"));
-    form.Text2->setText(QStringLiteral("B"));
+    form.Text2->setText(QStringLiteral("AB"));
     form.Text3->setText(out);
-    form.Option4->setChecked(true);
+    form.Option5->setChecked(true);
     // After the first file: the first entry dragged onto the last one, which the run has not met.
     DuringEvents during([&](int pass) {
         if (pass == 1) {
@@ -44,15 +46,11 @@ TEST_F(DragGuardAndScrollTest, ADragDuringARunLeavesTheOrderSoNoFileIsMetTwice) 
     });
     form.PushButton1_Click();
     EXPECT_EQ(during.passes(), 2);
-    EXPECT_EQ(texts(), "e1 e2 e3");
-    for (const char* name : {"e1.vcf", "e2.vcf", "e3.vcf"}) {
-        EXPECT_EQ(readBytes(out + QLatin1Char('/') + QLatin1String(name)), "B") << name;
-    }
-    // Once the run has ended the list can be reordered again.
-    press(1);
-    moveOver(3);
-    release();
     EXPECT_EQ(texts(), "e3 e2 e1");
+    for (const char* name : {"e1.vcf", "e2.vcf", "e3.vcf"}) {
+        EXPECT_EQ(readBytes(program.file(QStringLiteral("in/") + QLatin1String(name))), "AB")
+            << name;
+    }
 }
 
 // An exchange near the top or the bottom of the screen brings the next entry into view.

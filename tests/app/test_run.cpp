@@ -23,6 +23,8 @@ TEST_F(RunTest, RefusesMissingFindTextAndMissingOutputFolder) {
     } const cases[] = {
         {"empty find, single tab", 0, QString(), outFolder, kForgot},
         {"empty find, sets tab with a set", 1, QString(), outFolder, kForgot},
+        {"empty find and no output folder: the find text comes first", 0, QString(), QString(),
+         kForgot},
         {"empty output folder", 0, QStringLiteral("a"), QString(), kNoFolder},
         {"output folder names a file", 1, QStringLiteral("a"), aFile, kNoFolder},
         {"output folder missing", 0, QStringLiteral("a"), outFolder + QStringLiteral("/gone"),

@@ -5,12 +5,13 @@
 
 namespace {
 
-// The run reads the set list anew for each file: a set appended, removed or cleared while the
-// run handles events applies from the next file on.
+// The run takes the set list at its start: a set appended, removed or cleared while the run
+// handles events changes the list for the next run, never this one.
 using SetsDuringRun = RunFixture;
 
-TEST_F(SetsDuringRun, AppendRemoveAndClearApplyFromTheNextFile) {
-    for (const char* name : {"1.vcf", "2.vcf", "3.vcf", "4.vcf"}) {
+TEST_F(SetsDuringRun, AppendRemoveAndClearAreForTheNextRun) {
+    const char* const names[] = {"1.vcf", "2.vcf", "3.vcf", "4.vcf"};
+    for (const char* name : names) {
         addFile(QLatin1String(name), "N:a b\r\n");
     }
     pair(QStringLiteral("x"), QStringLiteral("y"));
@@ -27,23 +28,19 @@ TEST_F(SetsDuringRun, AppendRemoveAndClearApplyFromTheNextFile) {
             form.PushButton6_Click();
         } else if (pass == 3) {
             form.PushButton4_Click();
+            fake.answerNextInput(QStringLiteral("b::3"));
+            form.PushButton7_Click();
         }
         return pass >= 3;
     });
     run();
-    const struct {
-        const char* name;
-        QByteArray expected;
-    } results[] = {
-        {"1.vcf", "N:1 b\r\n"},  // a -> 1
-        {"2.vcf", "N:1 2\r\n"},  // a -> 1, b -> 2
-        {"3.vcf", "N:a 2\r\n"},  // b -> 2
-        {"4.vcf", "N:a b\r\n"},  // no set left
-    };
-    for (const auto& r : results) {
-        EXPECT_EQ(readBytes(outFile(QLatin1String(r.name))), r.expected) << r.name;
+    for (const char* name : names) {
+        EXPECT_EQ(readBytes(outFile(QLatin1String(name))), QByteArray("N:1 b\r\n")) << name;
     }
     EXPECT_TRUE(fake.errorReports().isEmpty());
+    // The list as the changes left it: "b" -> "3" alone.
+    run();
+    EXPECT_EQ(readBytes(outFile(QStringLiteral("4.vcf"))), QByteArray("N:a 3\r\n"));
 }
 
 }  // namespace
