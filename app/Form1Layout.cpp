@@ -13,6 +13,7 @@
 #include "FileListView.h"
 #include "Form1.h"
 #include "Look.h"
+#include "OneLineBox.h"
 
 namespace {
 
@@ -174,8 +175,10 @@ void Form1::createControls() {
     Option5->setGeometry(twipsRect(240, 1320, 7300, 300));
     Option4->setChecked(true);
     // Text boxes have no length limit of their own; Qt's default would cut at 32767 characters.
+    // Each holds one line: a pasted line end would reach every file of a run.
     for (QLineEdit* box : {Text1, Text2, Text3}) {
         box->setMaxLength(std::numeric_limits<int>::max());
+        MakeOneLine(*box);
     }
 
     PushButton1 = button(this, "PushButton1", QStringLiteral("Start Replacing"),

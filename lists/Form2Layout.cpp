@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Form2.h"
+#include "OneLineBox.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void Form2::createControls() {
     Text1 = make<QLineEdit>(this, "Text1", twipsRect(1320, 120, 5880, 345));
     Label1[1] = label(this, "Label1_1", "Separator:", twipsRect(120, 660, 900, 225));
     Text2 = make<QLineEdit>(this, "Text2", twipsRect(1320, 600, 5880, 345));
+    MakeOneLine(*Text2);  // a separator with a line end would match no line of a file
     PushButton1 = button(this, "PushButton1", "Load", twipsRect(120, 1080, 3840, 400));
     PushButton2 = button(this, "PushButton2", "Cancel", twipsRect(4080, 1080, 3840, 405));
     PushButton16 = button(this, "PushButton16", "...", twipsRect(7320, 120, 600, 345));

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
+#include "OneLineBox.h"
 #include "QtDialogs.h"
 
 namespace {
@@ -51,8 +53,17 @@ MessageAnswer QtDialogs::messageBox(const QString& text, MessageButtons buttons,
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& caption,
                             const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    // The answer is one line, as every one-line box of the program holds.
+    if (auto* line = box.findChild<QLineEdit*>()) {
+        MakeOneLine(*line);
+    }
+    box.setTextValue(FirstLine(defaultText));
+    if (box.exec() != QDialog::Accepted) {
+        return QString();
+    }
+    return FirstLine(box.textValue());
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +30,10 @@ void whenModalShows(std::function<void(QWidget*)> work) {
                 if (box->isVisible()) {
                     box->close();
                 }
+                // A box that refuses its close would leave the test waiting.
+                if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible()) {
+                    dialog->done(QDialog::Rejected);
+                }
             }
         }
     });
@@ -50,6 +55,7 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QString title;
     QString text;
+    bool closed = false;  // the press or close ended the box
 };
 
 BoxSeen inspectAndPress(QWidget* widget, QMessageBox::StandardButton press) {
@@ -61,9 +67,12 @@ BoxSeen inspectAndPress(QWidget* widget, QMessageBox::StandardButton press) {
     seen = {box->icon(), box->standardButtons(), box->windowTitle(), box->text()};
     if (press == QMessageBox::NoButton) {
         QTest::keyClick(box, Qt::Key_Escape);
+    } else if (press == QMessageBox::Close) {
+        box->close();  // the title bar's close button
     } else {
         box->button(press)->click();
     }
+    seen.closed = !box->isVisible();
     return seen;
 }
 
@@ -88,6 +97,24 @@ TEST_F(Form1MessageBoxes, QtBoxesShowTheirIconsButtonsAndCaptions) {
         {"question, Escape", [] { return askYesNo(QStringLiteral("Remove?")); },
          QMessageBox::NoButton, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
          AppTitle(), false},
+        {"question, No", [] { return askYesNo(QStringLiteral("Remove?")); }, QMessageBox::No,
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, AppTitle(), false},
+        {"question, closed", [] { return askYesNo(QStringLiteral("Remove?")); }, QMessageBox::Close,
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, AppTitle(), false},
+        {"question without icon, Yes",
+         [] {
+             return dialogs().messageBox(QStringLiteral("Overwrite?"), MessageButtons::YesNo,
+                                         MessageIcon::None, AppTitle()) == MessageAnswer::Yes;
+         },
+         QMessageBox::Yes, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, AppTitle(),
+         true},
+        {"question without icon, closed",
+         [] {
+             return dialogs().messageBox(QStringLiteral("Overwrite?"), MessageButtons::YesNo,
+                                         MessageIcon::None, AppTitle()) == MessageAnswer::Yes;
+         },
+         QMessageBox::Close, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, AppTitle(),
+         false},
         {"error report",
          [] {
              showErrorReportBox(QStringLiteral("Gone\r\nin X at line 3\r\rPlease"));
@@ -111,6 +138,7 @@ TEST_F(Form1MessageBoxes, QtBoxesShowTheirIconsButtonsAndCaptions) {
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_EQ(seen.buttons, c.buttons);
         EXPECT_EQ(seen.title, c.title);
+        EXPECT_TRUE(seen.closed);
     }
     BoxSeen report;
     whenModalShows([&](QWidget* box) { report = inspectAndPress(box, QMessageBox::Ok); });
@@ -140,6 +168,20 @@ TEST_F(Form1MessageBoxes, QtInputBoxGivesTheTextOrEmptyOnCancel) {
         }
     });
     EXPECT_EQ(dialogs().inputBox(QStringLiteral("p"), AppTitle(), {}), QString());
+
+    // A pasted answer keeps its first line, in the box and in the answer.
+    QString shownInBox;
+    whenModalShows([&](QWidget* widget) {
+        auto* line = widget->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->clear();
+        line->insert(QStringLiteral("Smith::Lee\r\nsecond line"));
+        shownInBox = line->text();
+        qobject_cast<QInputDialog*>(widget)->accept();
+    });
+    EXPECT_EQ(dialogs().inputBox(QStringLiteral("p"), AppTitle(), QStringLiteral("findwhat")),
+              QStringLiteral("Smith::Lee"));
+    EXPECT_EQ(shownInBox, QStringLiteral("Smith::Lee"));
 }
 
 }  // namespace
