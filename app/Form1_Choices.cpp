@@ -36,9 +36,25 @@ void writePlacement(Form1& window) {
     window.Frame4->setEnabled(window.Option4->isChecked());
 }
 
+// Tab enters an option group at its chosen option alone; the others take the focus by a click or
+// an arrow key, which choose them, so Space never chooses an option the user did not move to.
+void keepTabStopOnChosenOption(const QList<QRadioButton*>& group) {
+    const auto follow = [group] {
+        for (QRadioButton* option : group) {
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* option : group) {
+        QObject::connect(option, &QRadioButton::toggled, option, follow);
+    }
+    follow();
+}
+
 }  // namespace
 
 void Form1::connectChoiceWriters() {
+    keepTabStopOnChosenOption({Option1, Option2, Option3});
+    keepTabStopOnChosenOption({Option4, Option5});
     const struct {
         QRadioButton* option;
         void (Form1::*handler)();
