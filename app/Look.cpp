@@ -43,11 +43,18 @@ void ApplyDesignColours(Form1& window) {
     for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4}) {
         setBackground(label, SystemMenu());
     }
+    // The caption takes the system button text while the button can be used; a disabled button
+    // keeps the system's greyed caption, so it looks as disabled as it is.
+    const QPalette system = QApplication::palette("QPushButton");
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, Qt::white);
-        palette.setColor(QPalette::ButtonText,
-                         QApplication::palette("QPushButton").color(QPalette::ButtonText));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::ButtonText,
+                             system.color(group, QPalette::ButtonText));
+        }
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         system.color(QPalette::Disabled, QPalette::ButtonText));
         button->setPalette(palette);
     }
 }

@@ -29,8 +29,9 @@ bool PointerRule::eventFilter(QObject* watched, QEvent* event) {
             // child under the pointer (its own handler, or none), not to the parent.
             const auto* widget = static_cast<const QWidget*>(watched);
             const auto* move = static_cast<const QMouseEvent*>(event);
+            // A control that cannot be used shows what its frame shows: never the hand.
             if (!widget->childAt(move->position().toPoint())) {
-                apply(pointer_, *found);
+                apply(pointer_, widget->isEnabled() ? *found : WindowPointer::Default);
             }
         }
     }

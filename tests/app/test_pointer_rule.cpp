@@ -77,6 +77,25 @@ TEST_F(PointerRuleTest, EveryCommandButtonShowsTheHandAndTheOtherAreasTheDefault
     }
 }
 
+// While "Save results in folder of original file" is chosen, "..." cannot be used: it shows a
+// greyed caption and the default pointer, as its frame does; chosen again, it is a button again.
+TEST_F(PointerRuleTest, TheDisabledFolderButtonLooksDisabledAndShowsNoHand) {
+    const QPalette& shown = form.PushButton14->palette();
+    const QColor enabledCaption = shown.color(QPalette::Active, QPalette::ButtonText);
+    form.Option5->setChecked(true);
+    ASSERT_FALSE(form.PushButton14->isEnabled());
+    EXPECT_EQ(shown.color(QPalette::Disabled, QPalette::ButtonText),
+              QApplication::palette("QPushButton").color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(shown.color(QPalette::Disabled, QPalette::ButtonText), enabledCaption);
+    form.pointer().set(WindowPointer::Hand);
+    hover(*form.PushButton14);
+    EXPECT_EQ(pointerValue(), WindowPointer::Default);
+    EXPECT_EQ(shownShape(), Qt::ArrowCursor);
+    form.Option4->setChecked(true);
+    hover(*form.PushButton14);
+    EXPECT_EQ(pointerValue(), WindowPointer::Hand);
+}
+
 TEST_F(PointerRuleTest, FromTheBackgroundOntoStartReplacingAndOnToFindOptions) {
     hover(form, barePoint(form));
     EXPECT_EQ(pointerValue(), WindowPointer::Default);
