@@ -1,6 +1,12 @@
 #include "SettingsStore.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 #include <optional>
 
@@ -8,12 +14,29 @@ namespace {
 
 QString storeFile;  // empty: the user's own store
 
-std::unique_ptr<QSettings> openStore() {
-    if (storeFile.isEmpty()) {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Trevanix"));
+// Where QSettings keeps the user's store for the application name "Trevanix" in ini form.
+QString userStoreFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Trevanix.ini");
+}
+
+// Reading a pipe or a device would wait for a writer, and a folder cannot be read: only a regular
+// file (or none yet) is opened. Otherwise the choices live in memory until the program ends.
+bool canOpen(const QString& path) {
+    // stat() follows a link to what it names (QFileInfo takes a link to a device for a file).
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return errno == ENOENT;
     }
-    return std::make_unique<QSettings>(storeFile, QSettings::IniFormat);
+    return S_ISREG(info.st_mode);
+}
+
+std::unique_ptr<QSettings> openStore() {
+    const QString path = storeFile.isEmpty() ? userStoreFile() : storeFile;
+    if (!canOpen(path)) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 }  // namespace
@@ -29,13 +52,25 @@ SettingsStore& SettingsStore::instance() {
 void SettingsStore::useFile(const QString& iniPath) {
     storeFile = iniPath;
     instance().settings_ = openStore();
+    instance().memory_.clear();
 }
 
 QString SettingsStore::fileInUse() {
     return storeFile;
 }
 
+QString SettingsStore::userFile() {
+    return userStoreFile();
+}
+
+bool SettingsStore::keepsChoices() const {
+    return settings_ != nullptr;
+}
+
 QString SettingsStore::read(const QString& key, const QString& defaultText) const {
+    if (!settings_) {
+        return memory_.value(key, defaultText);
+    }
     settings_->beginGroup(SettingsSection);
     const QVariant value = settings_->value(key);
     settings_->endGroup();
@@ -50,6 +85,10 @@ QString SettingsStore::read(const QString& key, const QString& defaultText) cons
 }
 
 void SettingsStore::write(const QString& key, const QString& value) {
+    if (!settings_) {
+        memory_.insert(key, value);
+        return;
+    }
     settings_->beginGroup(SettingsSection);
     settings_->setValue(key, value);
     settings_->endGroup();

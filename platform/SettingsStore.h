@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -10,7 +11,9 @@ inline const QString SettingsSection = QStringLiteral("Quorvane Software");
 
 // The per-user settings store: text values under the application name "Trevanix", the section
 // "Quorvane Software" and a key. Every write is synced at once. Tests point it at a temporary
-// file with useFile(), so they never touch the user's own settings.
+// file with useFile(), so they never touch the user's own settings. The file is opened only when
+// it is a regular file or absent: with a pipe, a device or a folder at its path the choices are
+// kept in memory for this start alone.
 class SettingsStore {
 public:
     static SettingsStore& instance();
@@ -19,6 +22,10 @@ public:
     static void useFile(const QString& iniPath);
     // The ini file given to useFile(), or the empty text for the user's own store.
     static QString fileInUse();
+    // The user's own store: Trevanix.ini in the user's configuration folder.
+    static QString userFile();
+    // False when the store's path held no regular file: the choices are then not kept.
+    bool keepsChoices() const;
 
     // The stored text, or defaultText when the key is absent; a stored empty text reads empty.
     QString read(const QString& key, const QString& defaultText) const;
@@ -38,7 +45,8 @@ public:
 
 private:
     SettingsStore();
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // none when the file could not be opened safely
+    QHash<QString, QString> memory_;       // the choices of this start, without a file
 };
 
 // The keys of the store, in one place.

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QImageWriter>
@@ -21,6 +24,23 @@ namespace {
 const QString LoadTag = QStringLiteral("in Zelphico2021/08/31.Form1.Form_Load at line ");
 
 using Startup = StartupFixture;
+
+// A one-image cursor file of 32 x 32 with its hotspot at (5, 9).
+QByteArray cursorFile() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "ico");
+    if (!writer.write(image)) {
+        return {};
+    }
+    QByteArray bytes = buffer.data();
+    bytes[2] = 2;  // a cursor, whose directory entry holds the hotspot
+    bytes[10] = 5;
+    bytes[12] = 9;
+    return bytes;
+}
 
 TEST_F(Startup, FirstStartWithAnEmptyStore) {
     const QString a = sample(QStringLiteral("a.vcf"));
@@ -43,6 +63,39 @@ TEST_F(Startup, FirstStartWithAnEmptyStore) {
     EXPECT_FALSE(w.pointer().hasHandPointer());
     EXPECT_TRUE(fakeDialogs.shown.isEmpty());
     EXPECT_TRUE(fakeShell.webPages.isEmpty());
+}
+
+// The start-up dresses the window: the skin beside the program, the icon, and a hand pointer
+// image that waits for the buttons without changing the window's pointer.
+TEST_F(Startup, AppliesTheSkinSetsTheIconAndLoadsTheHandWithoutShowingIt) {
+    program.write(QStringLiteral("x/o.cjs"), "QPushButton { color: #123456; }");
+    program.write(QStringLiteral("HAND-M.CUR"), cursorFile());
+    Form1& w = start();
+    EXPECT_EQ(w.styleSheet(), QStringLiteral("QPushButton { color: #123456; }"));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    const QList<QSize> sizes = w.windowIcon().availableSizes();
+    for (int size : {32, 48, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    EXPECT_TRUE(w.pointer().hasHandPointer());
+    EXPECT_EQ(w.pointer().value(), WindowPointer::Default);
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(fakeDialogs.shown.isEmpty());
+}
+
+// A pipe where the settings file belongs: the start-up never opens it, the window comes up with
+// the first start's choices, and what is chosen now is not kept.
+TEST_F(Startup, APipeAtTheSettingsFileNeitherHangsTheStartUpNorIsReplaced) {
+    const NamedPipe pipe(program.file(QStringLiteral("Trevanix.ini")));
+    SettingsStore::useFile(program.file(QStringLiteral("Trevanix.ini")));
+    Form1& w = start();
+    EXPECT_TRUE(w.Option3->isChecked());
+    EXPECT_EQ(w.Text3->text(), GetDesktopFolder());
+    w.Option1->click();
+    EXPECT_FALSE(pipe.wasOpened());
+    EXPECT_TRUE(pipe.isStillAPipe());
+    EXPECT_TRUE(fakeDialogs.shown.isEmpty());
+    SettingsStore::useFile(settings.iniPath());
 }
 
 TEST_F(Startup, StoredOptionsAreRestoredThroughTheControls) {
@@ -232,23 +285,6 @@ TEST_F(Startup, HomePageOpensOnOneDrawInAHundred) {
     EXPECT_EQ(fakeShell.webPages, QStringList{HomePageAddress()});
 }
 
-// A one-image cursor file of 32 x 32 with its hotspot at (5, 9).
-QByteArray cursorFile() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "ico");
-    if (!writer.write(image)) {
-        return {};
-    }
-    QByteArray bytes = buffer.data();
-    bytes[2] = 2;  // a cursor, whose directory entry holds the hotspot
-    bytes[10] = 5;
-    bytes[12] = 9;
-    return bytes;
-}
-
 TEST_F(Startup, HandPointerFileIsLoadedWhenPresentAndReportedWhenUnreadable) {
     start();
     EXPECT_FALSE(form->pointer().hasHandPointer());
@@ -258,6 +294,7 @@ TEST_F(Startup, HandPointerFileIsLoadedWhenPresentAndReportedWhenUnreadable) {
     start();
     EXPECT_TRUE(form->pointer().hasHandPointer());
     EXPECT_EQ(form->pointer().handPointer().hotSpot(), QPoint(5, 9));
+    EXPECT_EQ(form->pointer().value(), WindowPointer::Default) << "the pointer is not changed";
     EXPECT_TRUE(fakeDialogs.shown.isEmpty());
     program.write(QStringLiteral("HAND-M.CUR"), "not a pointer");
     start();
@@ -279,6 +316,13 @@ TEST_F(Startup, HandPointerFileIsLoadedWhenPresentAndReportedWhenUnreadable) {
 
 TEST_F(Startup, ClosingEndsTheProgramAtOnceAndStoresNothing) {
     Form1& w = start();
+    // An old time on the file shows any rewrite, also one that leaves the same text.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-400);
+    {
+        QFile ini(settings.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(ini.setFileTime(old, QFileDevice::FileModificationTime));
+    }
     const QByteArray before = readBytes(settings.iniPath());
     // Guards the test alone: were the close to leave the loop running, this ends it with 1.
     QTimer guard;
@@ -293,6 +337,9 @@ TEST_F(Startup, ClosingEndsTheProgramAtOnceAndStoresNothing) {
     w.Text3->setText(QStringLiteral("/elsewhere/"));
     w.TabControl1->setCurrentIndex(1);
     EXPECT_EQ(readBytes(settings.iniPath()), before);
+    EXPECT_EQ(QFileInfo(settings.iniPath()).lastModified(), old) << "rewritten unchanged";
+    form.reset();
+    EXPECT_EQ(QFileInfo(settings.iniPath()).lastModified(), old) << "rewritten by the window's end";
     EXPECT_TRUE(fakeDialogs.shown.isEmpty());
 }
 

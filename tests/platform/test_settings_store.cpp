@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <functional>
+#include <memory>
 
 #include "SettingsSandbox.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -36,6 +42,74 @@ TEST(SettingsStore, TextsComeBackExactlyAfterReopening) {
     for (const auto& [key, value] : values) {
         EXPECT_EQ(sandbox.store().read(key, QStringLiteral("default")), value) << key.toStdString();
     }
+}
+
+// The user's store is the file QSettings itself keeps for "Trevanix" in ini form.
+TEST(SettingsStore, UsersOwnStoreIsTrevanixIniInTheUsersConfigurationFolder) {
+    // A name no store has, so nothing of the user's is read.
+    const QString probe = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("quorvane-probe-that-is-never-written"))
+                              .fileName();
+    EXPECT_EQ(QFileInfo(SettingsStore::userFile()).absolutePath(), QFileInfo(probe).absolutePath());
+    EXPECT_EQ(QFileInfo(SettingsStore::userFile()).fileName(), QStringLiteral("Trevanix.ini"));
+}
+
+// Only a regular file, or none, is opened: a pipe would hang the start-up, a device or a folder
+// cannot hold the choices. The choices then last for this start alone, and the path is left as
+// it was.
+TEST(SettingsStore, PipeDeviceOrFolderAtThePathIsNeverOpened) {
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("Trevanix.ini"));
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<NamedPipe>()> make;
+        std::function<bool()> stillThere;
+        // Never for the device: a store that wrongly took it would write over /dev/null itself.
+        bool write;
+    } cases[] = {
+        {"pipe", [&] { return std::make_shared<NamedPipe>(path); }, [] { return true; }, true},
+        {"device",
+         [&] {
+             QFile::link(QStringLiteral("/dev/null"), path);
+             return nullptr;
+         },
+         [&] { return QFileInfo(path).symLinkTarget() == QStringLiteral("/dev/null"); }, false},
+        {"folder",
+         [&] {
+             QDir().mkpath(path);
+             return nullptr;
+         },
+         [&] { return QFileInfo(path).isDir(); }, true},
+    };
+    SettingsSandbox sandbox;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<NamedPipe> pipe = c.make();
+        SettingsStore::useFile(path);
+        SettingsStore& store = SettingsStore::instance();
+        EXPECT_FALSE(store.keepsChoices());
+        EXPECT_EQ(store.read(SettingsKey::TabSel, QStringLiteral("0")), QStringLiteral("0"));
+        if (c.write && !store.keepsChoices()) {
+            store.write(SettingsKey::TabSel, QStringLiteral("1"));
+            EXPECT_EQ(store.read(SettingsKey::TabSel, QStringLiteral("0")), QStringLiteral("1"));
+            SettingsStore::useFile(path);  // the next start
+            EXPECT_EQ(store.read(SettingsKey::TabSel, QStringLiteral("0")), QStringLiteral("0"));
+        }
+        if (pipe) {
+            EXPECT_FALSE(pipe->wasOpened());
+            EXPECT_TRUE(pipe->isStillAPipe());
+        }
+        EXPECT_TRUE(c.stillThere());
+        SettingsStore::useFile(sandbox.iniPath());
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
+    // A regular file, or none yet, keeps them.
+    SettingsStore::useFile(path);
+    EXPECT_TRUE(SettingsStore::instance().keepsChoices());
+    SettingsStore::instance().write(SettingsKey::TabSel, QStringLiteral("1"));
+    SettingsStore::useFile(path);
+    EXPECT_EQ(SettingsStore::instance().read(SettingsKey::TabSel, {}), QStringLiteral("1"));
 }
 
 TEST(SettingsStore, AbsentKeyGivesDefaultButStoredEmptyTextStaysEmpty) {
