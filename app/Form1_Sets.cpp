@@ -94,6 +94,21 @@ void Form1::PushButton12_Click() {
     if (path.isEmpty()) {
         return;
     }
+    // Before anything is written: sets that the set file cannot give back as they are.
+    bool save = true;
+    trap.step(6, [&] {
+        const QStringList finds = SetList::findTexts(*Combo1);
+        const QStringList replacements = SetList::replaceTexts(*Combo2);
+        const QList<int> changed = SetsThatDoNotLoadBack(finds, replacements);
+        if (!changed.isEmpty()) {
+            save = dialogs().messageBox(SetsThatDoNotLoadBackQuestion(finds, replacements, changed),
+                                        MessageButtons::YesNo, MessageIcon::None,
+                                        AppTitle()) == MessageAnswer::Yes;
+        }
+    });
+    if (!save) {
+        return;
+    }
     trap.step(7, [&] { SaveSetsToFile(path, *Combo1, *Combo2); });
 }
 

@@ -52,6 +52,41 @@ bool Windows1252CanHold(const QString& text) {
     return true;
 }
 
+QList<int> SetsThatDoNotLoadBack(const QStringList& findTexts, const QStringList& replaceTexts) {
+    const QString separator = QStringLiteral("::");
+    QList<int> positions;
+    for (int i = 0; i < findTexts.size(); ++i) {
+        // The load cuts its line at the first "::": a find text ending in ":" gives its colon
+        // to the replacement, and a "::" of either text cuts the set in the wrong place.
+        const QString& find = findTexts[i];
+        if (find.contains(separator) || find.endsWith(QLatin1Char(':')) ||
+            replaceTexts.value(i).contains(separator)) {
+            positions << i;
+        }
+    }
+    return positions;
+}
+
+QString SetsThatDoNotLoadBackQuestion(const QStringList& findTexts, const QStringList& replaceTexts,
+                                      const QList<int>& positions) {
+    constexpr int Named = 10;  // the box stays on the screen however many there are
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = QStringLiteral(
+                       "These sets will not load back as they are, because \"::\" also "
+                       "separates the find text from the replacement text in the saved file:") +
+                   lineEnd + lineEnd;
+    for (int i = 0; i < positions.size() && i < Named; ++i) {
+        const int at = positions[i];
+        text += QStringLiteral("Set %1: find \"%2\", replace with \"%3\"")
+                    .arg(QString::number(at + 1), findTexts.value(at), replaceTexts.value(at)) +
+                lineEnd;
+    }
+    if (positions.size() > Named) {
+        text += QStringLiteral("and %1 more").arg(positions.size() - Named) + lineEnd;
+    }
+    return text + lineEnd + QStringLiteral("Save the sets anyway?");
+}
+
 void SaveSetsToFile(const QString& path, const QComboBox& findList,
                     const QComboBox& replacementList) {
     if (PathExists(path)) {

@@ -16,6 +16,14 @@ QString SetFileText(const QStringList& findTexts, const QStringList& replaceText
 // True when windows-1252 has a byte for every character of the text.
 bool Windows1252CanHold(const QString& text);
 
+// The positions (from 0) of the sets that a load with the separator "::" would not give back as
+// they are: a find text that holds "::" or ends in ":", a replacement text that holds "::".
+QList<int> SetsThatDoNotLoadBack(const QStringList& findTexts, const QStringList& replaceTexts);
+
+// The question that names those sets before "Save Sets" writes them; Yes saves them as they are.
+QString SetsThatDoNotLoadBackQuestion(const QStringList& findTexts, const QStringList& replaceTexts,
+                                      const QList<int>& positions);
+
 // Asks before overwriting an existing path (No writes nothing), then writes the set file
 // atomically. Throws Failure when the file cannot be written; the caller's trap reports it.
 void SaveSetsToFile(const QString& path, const QComboBox& findList,

@@ -125,6 +125,82 @@ TEST_F(SetsTest, SaveSetsAsksForAPathAndCancelWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// Before anything is written, "Save Sets" names the sets that would not load back as they are; No
+// writes nothing and asks nothing more, Yes saves them in the file's own form.
+TEST_F(SetsTest, SaveSetsNamesTheSetsThatWouldNotLoadBackBeforeWriting) {
+    sets().append(QStringLiteral("TEL:"), QStringLiteral("PHONE:"));
+    sets().append(QStringLiteral("N"), QStringLiteral("M"));
+    sets().append(QStringLiteral("x"), QStringLiteral("y::z"));
+    const QString path = folder.file(QStringLiteral("sets.txt"));
+    const QString question = QStringLiteral(
+        "These sets will not load back as they are, because \"::\" also separates the find text "
+        "from the replacement text in the saved file:\r\n\r\n"
+        "Set 1: find \"TEL:\", replace with \"PHONE:\"\r\n"
+        "Set 3: find \"x\", replace with \"y::z\"\r\n\r\n"
+        "Save the sets anyway?");
+    const struct {
+        const char* name;
+        bool fileThere;
+        MessageAnswer answer;
+        int boxes;  // the chooser, the question, the overwrite question
+        QByteArray fileAfter;
+    } cases[] = {
+        {"No, new file", false, MessageAnswer::No, 2, {}},
+        {"No, existing file", true, MessageAnswer::No, 2, "old"},
+        {"Yes, new file", false, MessageAnswer::Yes, 2, "TEL:::PHONE:\r\nN::M\r\nx::y::z\r\n"},
+        {"Yes, existing file: the overwrite question follows", true, MessageAnswer::Yes, 3,
+         "TEL:::PHONE:\r\nN::M\r\nx::y::z\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.fileThere) {
+            writeBytes(path, "old");
+        }
+        fake.clear();
+        fake.answerNextSaveChooser(path);
+        fake.answerNextMessage(c.answer);
+        if (c.boxes == 3) {
+            fake.answerNextMessage(MessageAnswer::Yes);  // overwrite
+        }
+        form.PushButton12_Click();
+        ASSERT_EQ(fake.shown.size(), c.boxes);
+        EXPECT_EQ(fake.shown[1].text, question);
+        EXPECT_EQ(fake.shown[1].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(fake.shown[1].icon, MessageIcon::None);
+        EXPECT_EQ(fake.shown[1].caption, AppTitle());
+        if (c.fileAfter.isNull()) {
+            EXPECT_FALSE(QFile::exists(path));
+        } else {
+            EXPECT_EQ(readBytes(path), c.fileAfter);
+        }
+    }
+}
+
+TEST_F(SetsTest, SaveSetsAsksNothingWhenEverySetLoadsBackAndNamesTenOfALongList) {
+    sets().append(QStringLiteral("N"), QStringLiteral(":M"));
+    sets().append(QStringLiteral("a:b"), QStringLiteral("c:"));
+    const QString path = folder.file(QStringLiteral("plain.txt"));
+    fake.answerNextSaveChooser(path);
+    form.PushButton12_Click();
+    EXPECT_TRUE(fake.messageTexts().isEmpty());
+    EXPECT_EQ(readBytes(path), QByteArray("N:::M\r\na:b::c:\r\n"));
+
+    for (int i = 1; i <= 12; ++i) {
+        sets().append(QStringLiteral("F%1:").arg(i), QStringLiteral("x"));
+    }
+    fake.answerNextSaveChooser(path);
+    fake.answerNextMessage(MessageAnswer::No);
+    form.PushButton12_Click();
+    ASSERT_EQ(fake.messageTexts().size(), 1);
+    const QString question = fake.messageTexts()[0];
+    EXPECT_TRUE(question.contains(QStringLiteral("Set 12: find \"F10:\"")));
+    EXPECT_FALSE(question.contains(QStringLiteral("F11:")));
+    EXPECT_TRUE(question.contains(QStringLiteral("\r\nand 2 more\r\n\r\nSave the sets anyway?")));
+    EXPECT_FALSE(question.contains(QStringLiteral("Set 1:"))) << "N / :M loads back";
+    EXPECT_EQ(readBytes(path), QByteArray("N:::M\r\na:b::c:\r\n")) << "No writes nothing";
+}
+
 TEST_F(SetsTest, ASaveThatFailsIsReportedByTheSaveCommand) {
     addSet(QStringLiteral("a::b"));
     fake.answerNextSaveChooser(folder.mkdir(QStringLiteral("a folder")));

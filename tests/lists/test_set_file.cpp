@@ -23,6 +23,47 @@ TEST(SetFileText, OneLinePerSetEachEndingInCrLfNothingEscaped) {
               QStringLiteral("a::b\r\nc::\r\nx::y::z\r\n"));
 }
 
+// The sets named are exactly those that the set file and a load with "::" do not give back: every
+// find and replacement text of colons and letters up to four characters is tried.
+TEST(SetsThatDoNotLoadBack, AreThoseASaveAndALoadChange) {
+    QStringList texts = {QString()};
+    for (int length = 1; length <= 4; ++length) {
+        const QStringList shorter = texts;
+        for (const QString& t : shorter) {
+            if (t.size() == length - 1) {
+                texts << t + QLatin1Char(':') << t + QLatin1Char('a');
+            }
+        }
+    }
+    QStringList finds, replacements;
+    for (const QString& find : texts) {
+        for (const QString& replacement : texts) {
+            finds << find;
+            replacements << replacement;
+        }
+    }
+    const QList<int> named = SetsThatDoNotLoadBack(finds, replacements);
+    const QList<ImportedSet> loaded = SplitSetLines(
+        SetFileText(finds, replacements).split(QStringLiteral("\r\n")), QStringLiteral("::"));
+    ASSERT_EQ(loaded.size(), finds.size());
+    int changedCount = 0;
+    for (int i = 0; i < finds.size(); ++i) {
+        const bool changed =
+            loaded[i].findText != finds[i] || loaded[i].replacementText != replacements[i];
+        changedCount += changed ? 1 : 0;
+        EXPECT_EQ(named.contains(i), changed)
+            << finds[i].toStdString() << " / " << replacements[i].toStdString();
+    }
+    EXPECT_GT(changedCount, 0);
+    // The examples that matter: a field name with its colon, and texts holding the separator.
+    EXPECT_EQ(
+        SetsThatDoNotLoadBack({QStringLiteral("TEL:"), QStringLiteral("N"), QStringLiteral("a::b"),
+                               QStringLiteral("x"), QStringLiteral("q")},
+                              {QStringLiteral("PHONE:"), QStringLiteral(":M:"), QStringLiteral("c"),
+                               QStringLiteral("y::z"), QStringLiteral(":r")}),
+        (QList<int>{0, 2, 3}));
+}
+
 TEST(Windows1252CanHold, KnowsTheCodePageExactly) {
     const struct {
         const char16_t* text;
