@@ -56,6 +56,9 @@ QString FileNamePart(const QString& path, PathStyle style) {
 
 QString NormalizePath(const QString& path, PathStyle style) {
     const QChar separator = pathSeparator(style);
+    if (style == PathStyle::Posix && !path.contains(QStringView(u"//"))) {
+        return path;  // nothing to collapse: the common case of a folder's many files
+    }
     QString out;
     out.reserve(path.size() + 1);
     qsizetype rest = 0;
@@ -102,12 +105,18 @@ std::int32_t FileAttributes(const QString& path) {
     while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/'))) {
         trimmed.chop(1);
     }
-    const QString name16 = FileNamePart(trimmed, PathStyle::Posix);
-    if (name16.startsWith(QLatin1Char('.')) && name16 != QLatin1String(".") &&
-        name16 != QLatin1String("..")) {
+    if (IsHiddenName(FileNamePart(trimmed, PathStyle::Posix))) {
         attributes |= FileAttribute::Hidden;
+        if (attributes & FileAttribute::Directory) {
+            attributes |= FileAttribute::System;
+        }
     }
     return attributes;
+}
+
+bool IsHiddenName(const QString& name) {
+    return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
 }
 
 std::int32_t FileSize2(const QString& path) {

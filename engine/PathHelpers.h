@@ -22,9 +22,13 @@ QString WithTrailingSeparator(const QString& path, PathStyle style = PathStyle::
 // The part after the last separator; a path without one is its own name.
 QString FileNamePart(const QString& path, PathStyle style = PathStyle::Native);
 
-// The attribute word of a path, from lstat: 16 directory (also a link to one), 2 hidden (name
-// begins with "."), 1 read-only (owner has no write bit), 32 archive (every regular file),
-// 1024 reparse point (a symlink); 4 system is never set. -1 when the path cannot be queried.
+// True for a name that begins with "." (but is not "." or ".."): a hidden name on this system.
+bool IsHiddenName(const QString& name);
+
+// The attribute word of a path, from lstat: 16 directory (also a link to one), 2 hidden (a hidden
+// name), 4 system for a folder of a hidden name (programs' own data and the Trash live there),
+// 1 read-only (owner has no write bit), 32 archive (every regular file), 1024 reparse point (a
+// symlink). -1 when the path cannot be queried.
 namespace FileAttribute {
 constexpr std::int32_t ReadOnly = 1;
 constexpr std::int32_t Hidden = 2;

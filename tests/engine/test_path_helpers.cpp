@@ -126,7 +126,14 @@ TEST_F(FileQueries, AttributeWordFromTheFileSystem) {
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
     const QString link = temp.file(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(folder, link));
+    // Folders of hidden names are the hidden system folders of this system: 22, or 1046 as links.
+    const QString dotFolder = temp.mkdir(QStringLiteral(".Trash-0"));
+    const QString dotLink = temp.file(QStringLiteral(".link"));
+    ASSERT_TRUE(QFile::link(folder, dotLink));
 
+    EXPECT_EQ(FileAttributes(dotFolder), 22);
+    EXPECT_EQ(FileAttributes(dotFolder + QLatin1Char('/')), 22);
+    EXPECT_EQ(FileAttributes(dotLink), 1046);
     EXPECT_EQ(FileAttributes(file), Archive);
     EXPECT_EQ(FileAttributes(folder), Directory);
     EXPECT_EQ(FileAttributes(hidden), Archive | Hidden);
