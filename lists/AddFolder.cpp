@@ -36,15 +36,18 @@ const FolderSource& diskFolderSource() {
     static const FolderSource disk{
         GetSubDirectories2016,
         GetFilesInFolder,
-        FileExistsApi,
         FileAttributes,
     };
     return disk;
 }
 
 bool AcceptsFoundFile(const QString& name, const QString& path, const FolderSource& source) {
-    return !name.startsWith(QLatin1Char('~')) && source.fileExists(path) &&
-           source.attributes(path) != SkippedAttributeWord;
+    if (name.startsWith(QLatin1Char('~'))) {
+        return false;
+    }
+    // The listing has just seen the file. Its word can be 34 only with the hidden bit, which
+    // stands for a hidden name, so only such a file is asked: a large tree costs no query a file.
+    return !IsHiddenName(name) || source.attributes(path) != SkippedAttributeWord;
 }
 
 bool AddFolderTree(FileListView& list, const QString& folder, const QString& pattern,

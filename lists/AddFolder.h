@@ -10,19 +10,19 @@ class FileListView;
 // Adding a whole folder tree to the file list: "Add All VCF File(s) In Folder" and dropped
 // folders. The tree is walked first; its files are appended afterwards, folder by folder.
 
-// The file system as the addition sees it: the folder walk, the file listing, the open test and
-// the attribute word. Tests give their own to show how paths are formed at the root.
+// The file system as the addition sees it: the folder walk, the file listing (existing files
+// only) and the attribute word. Tests give their own to show how paths are formed at the root.
 struct FolderSource {
     std::function<void(QStringList& folders, bool recurse)> walk;
     std::function<QStringList(const QString& folder, const QString& pattern)> listFiles;
-    std::function<bool(const QString& path)> fileExists;
     std::function<std::int32_t(const QString& path)> attributes;
 };
 const FolderSource& diskFolderSource();
 
 // The rule for a file found inside a folder (never for a dropped file): name is the file's name,
-// path its full path. The name must not begin with "~", the file must open, and its attribute
-// word must not be exactly 34 (hidden and archive, nothing else).
+// path its full path, as the listing gave them. The name must not begin with "~", and the
+// attribute word must not be exactly 34 (hidden and archive, nothing else). Access rights do not
+// count: the run reports a file it cannot read.
 bool AcceptsFoundFile(const QString& name, const QString& path,
                       const FolderSource& source = diskFolderSource());
 

@@ -1,19 +1,15 @@
 #include "FolderWalk.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <cstdint>
 
-#include "Cp1252.h"
 #include "Dialogs.h"
 #include "ErrorTrap.h"
 #include "Events.h"
 #include "Failure.h"
+#include "FileBytes.h"
 #include "FolderListing.h"
 #include "PathHelpers.h"
 
@@ -22,39 +18,18 @@ namespace {
 // The chooser's start folder, kept from the call until the chooser has opened on it.
 QString BrowseStartFolder;
 
-// Paths and names of this length or more are never walked.
-constexpr int MaxPath = 260;
-// Directory + system + hidden, and the same as a link: the folders a walk leaves alone.
-constexpr std::int32_t HiddenSystemFolder = 22;
-constexpr std::int32_t HiddenSystemLink = 1046;
-
 const QChar Separator = QLatin1Char('/');
 
 QString withSeparator(const QString& folder) {
     return folder.endsWith(Separator) ? folder : folder + Separator;
 }
 
-bool isRootFolder(const QString& folder) {
-    return folder == QStringLiteral("/");
-}
-
-bool passesAttributeTest(const QString& folder) {
-    if (isRootFolder(folder)) {
-        return true;
-    }
-    // Without its trailing separator, so that a link is seen as the link it is.
-    QString path = folder;
-    while (path.size() > 1 && path.endsWith(Separator)) {
-        path.chop(1);
-    }
-    const std::int32_t attributes = FileAttributes(path);
-    return attributes != HiddenSystemFolder && attributes != HiddenSystemLink;
-}
-
+// A subfolder's attribute word is that of a hidden system folder (22, or 1046 for a link) exactly
+// when its name is hidden, so the name tells it without asking the file system. The caller's own
+// folders are walked whatever their names.
 bool passesNameTest(const QString& name) {
-    return name.size() < MaxPath && !HasInvalidNameChars(name) &&
-           !name.contains(QLatin1Char('?')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..");
+    return name != QStringLiteral(".") && name != QStringLiteral("..") && !IsHiddenName(name) &&
+           !HasInvalidNameChars(name);
 }
 
 // One walk over a collection and every level below it. It remembers which folders it has met,
@@ -80,7 +55,7 @@ public:
                 return;
             }
             trap.step(3, [&] {
-                if (FolderExists(folder) && handleEvents() && passesAttributeTest(folder)) {
+                if (FolderExists(folder) && handleEvents()) {
                     folders.append(folder);
                 }
             });
@@ -108,17 +83,12 @@ private:
     }
 
     void examine(const QString& folder, QStringList& folders, QStringList& found) {
-        if (!FolderExists(folder) || folder.size() >= MaxPath || !handleEvents()) {
-            return;
-        }
         FolderIdentity identity;
-        if (folderIdentity(folder, identity)) {
-            firstMeeting(identity);
+        if (!folderIdentity(folder, identity) || !handleEvents()) {
+            return;  // no folder (any longer): it stays, and is not listed
         }
-        if (!passesAttributeTest(folder)) {
-            return;
-        }
-        const FolderListing listing = ListFolder(folder);
+        firstMeeting(identity);
+        const FolderListing listing = ListFolder(folder, EntryKinds::Folders);
         for (const FolderEntry& entry : listing.entries) {
             if (!entry.isFolder) {
                 continue;
@@ -141,12 +111,20 @@ private:
     QSet<FolderIdentity> met_;
 };
 
-// A listing's pattern, made once per listing rather than once per name.
+// A listing's pattern, made once per listing rather than once per name. The common "*.ext" is a
+// plain ending, which spares a regular expression for each folder of a large tree.
 class NamePattern {
 public:
     explicit NamePattern(const QString& pattern)
         : any_(pattern == QStringLiteral("*") || pattern == QStringLiteral("*.*")) {
         if (any_) {
+            return;
+        }
+        const QString rest = pattern.mid(1);
+        if (pattern.startsWith(QLatin1Char('*')) && rest.startsWith(QLatin1Char('.')) &&
+            !rest.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('?')) &&
+            !rest.contains(QLatin1Char('['))) {
+            ending_ = rest;
             return;
         }
         whole_ = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
@@ -157,12 +135,19 @@ public:
     }
 
     bool matches(const QString& name) const {
-        return any_ || whole_.match(name).hasMatch() ||
+        if (any_) {
+            return true;
+        }
+        if (!ending_.isEmpty()) {
+            return name.endsWith(ending_, Qt::CaseInsensitive);
+        }
+        return whole_.match(name).hasMatch() ||
                (!bare_.pattern().isEmpty() && bare_.match(name).hasMatch());
     }
 
 private:
     bool any_;
+    QString ending_;
     QRegularExpression whole_;
     QRegularExpression bare_;
 };
@@ -183,30 +168,21 @@ void GetSubDirectories2016(QStringList& folders, bool recurse) {
 }
 
 bool HasInvalidNameChars(const QString& name) {
-    // A character's windows-1252 code; one outside the code page converts to "?". Control codes,
-    // 127 to 159 (such as the en dash and the euro sign) and "?" are refused.
-    for (const QChar c : name) {
-        int code = textio::cp1252Byte(c.unicode());
-        if (code < 0) {
-            code = '?';
-        }
-        if (code < 32 || (code >= 127 && code <= 159) || code == '?') {
-            return true;
-        }
-    }
-    return false;
+    // Every character may stand in a name of this file system but the separator and NUL.
+    return name.contains(Separator) || name.contains(QChar(0));
 }
 
 QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QString base = withSeparator(folder);
-    const FolderListing listing = ListFolder(base);
+    const FolderListing listing = ListFolder(base, EntryKinds::Files);
     if (listing.failure == ListingFailure::Permission || listing.failure == ListingFailure::Other) {
         fail(listing.description + QStringLiteral(": ") + folder);
     }
     const NamePattern wanted(pattern);
     QStringList names{QString()};
     for (const FolderEntry& entry : listing.entries) {
-        if (!entry.isFolder && wanted.matches(entry.name) && FileExistsApi(base + entry.name)) {
+        // The listing has already told a regular file, which is all FileExistsApi asks.
+        if (entry.isFile && wanted.matches(entry.name)) {
             names.append(entry.name);
         }
     }
@@ -214,19 +190,9 @@ QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
 }
 
 bool FileExistsApi(const QString& path) {
-    if (path.isEmpty()) {
-        return false;
-    }
-    const QByteArray encoded = QFile::encodeName(path);
+    // Existence alone, as a handle without access rights tells it: a file the user may not read is
+    // still a file, and the run reports it. Nothing is opened, so nothing can hang on it.
+    const QByteArray encoded = textio::systemPath(path);
     struct stat info {};
-    if (stat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    // Non-blocking, so that a file swapped for a pipe in the meantime cannot hold us up.
-    const int fd = open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return false;
-    }
-    close(fd);
-    return true;
+    return !encoded.isEmpty() && stat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }

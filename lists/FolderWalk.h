@@ -12,12 +12,13 @@ class QWidget;
 QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& startFolder);
 
 // Extends the collection in place, breadth first, level by level: every folder path added ends
-// with a separator, and so does the caller's start folder. Folders that cannot be listed, or whose
-// name or attributes the walk refuses, are dropped. Handles the window's events at each folder and
-// stops early when the program is closing (see Events.h).
+// with a separator, and so does the caller's start folder. Below the caller's folders, the hidden
+// system folders (names beginning with ".") are left out with everything in them; the caller's
+// own folders are walked whatever their names. Folders that cannot be listed are dropped. Handles
+// the window's events at each folder and stops early when the program is closing (see Events.h).
 void GetSubDirectories2016(QStringList& folders, bool recurse);
 
-// True when the name holds a character that the walk refuses.
+// True when the name holds a character that no name of this file system can hold ("/", NUL).
 bool HasInvalidNameChars(const QString& name);
 
 // The names (not paths) of the folder's files that match the pattern, hidden files included,
@@ -25,5 +26,6 @@ bool HasInvalidNameChars(const QString& name);
 // so with no file found the list is one empty text and a loop over 1 to the last does nothing.
 QStringList GetFilesInFolder(const QString& folder, const QString& pattern);
 
-// True when the path names an existing file that can be opened for reading; a folder gives false.
+// True when the path names an existing regular file (a link to one included), whatever its
+// access rights; a folder, a pipe or a device gives false. Nothing is opened.
 bool FileExistsApi(const QString& path);

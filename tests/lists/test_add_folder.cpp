@@ -22,7 +22,6 @@ struct ScriptedSource {
     QStringList subfolders;                        // what the walk appends
     QMap<QString, QStringList> namesByFolder;      // names, without the position-0 placeholder
     QMap<QString, std::int32_t> attributesByPath;  // 32 (archive) when absent
-    QStringList unopenable;
     QStringList failingFolders;
 
     FolderSource source() {
@@ -38,7 +37,6 @@ struct ScriptedSource {
                 }
                 return QStringList{QString()} + namesByFolder.value(folder);
             },
-            [this](const QString& path) { return !unopenable.contains(path); },
             [this](const QString& path) { return attributesByPath.value(path, 32); },
         };
     }
@@ -61,19 +59,20 @@ TEST(AddFolderTree, RootFolderGivesSingleSeparators) {
 TEST(AddFolderTree, FoundFilesPassTheAcceptanceRule) {
     FileListView list;
     ScriptedSource fs;
-    for (const char* name :
-         {"~$x.vcf", "a~b.vcf", "gone.vcf", "h34.vcf", "h2.vcf", "h35.vcf", "h38.vcf", "ok.vcf"}) {
+    // The hidden bit stands for a hidden name, so the words that hold it go with such names.
+    for (const char* name : {"~$x.vcf", "a~b.vcf", ".h34.vcf", ".h2.vcf", ".h35.vcf", ".h38.vcf",
+                             "ok.vcf", "~.h2.vcf"}) {
         fs.namesByFolder[QStringLiteral("/d")] << QLatin1String(name);
     }
-    fs.unopenable = {QStringLiteral("/d/gone.vcf")};
-    fs.attributesByPath = {{QStringLiteral("/d/h34.vcf"), 34},
-                           {QStringLiteral("/d/h2.vcf"), 2},
-                           {QStringLiteral("/d/h35.vcf"), 35},
-                           {QStringLiteral("/d/h38.vcf"), 38}};
+    fs.attributesByPath = {{QStringLiteral("/d/.h34.vcf"), 34},
+                           {QStringLiteral("/d/.h2.vcf"), 2},
+                           {QStringLiteral("/d/.h35.vcf"), 35},
+                           {QStringLiteral("/d/.h38.vcf"), 38},
+                           {QStringLiteral("/d/~.h2.vcf"), 2}};
     AddFolderTree(list, QStringLiteral("/d"), QStringLiteral("*.vcf"), {}, fs.source());
     EXPECT_EQ(entries(list),
-              (QStringList{QStringLiteral("/d/a~b.vcf"), QStringLiteral("/d/h2.vcf"),
-                           QStringLiteral("/d/h35.vcf"), QStringLiteral("/d/h38.vcf"),
+              (QStringList{QStringLiteral("/d/a~b.vcf"), QStringLiteral("/d/.h2.vcf"),
+                           QStringLiteral("/d/.h35.vcf"), QStringLiteral("/d/.h38.vcf"),
                            QStringLiteral("/d/ok.vcf")}));
 }
 

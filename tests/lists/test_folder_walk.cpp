@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "ChildProcess.h"
+#include "ErrorTrap.h"
 #include "Events.h"
 #include "Failure.h"
 #include "FakeDialogs.h"
@@ -67,20 +68,85 @@ TEST_F(FolderWalkTest, FolderWithoutSubfoldersStaysAsItWas) {
     EXPECT_EQ(walk(), QStringList{folder()});
 }
 
-TEST_F(FolderWalkTest, RefusedNamesLeaveOutTheirWholeSubtree) {
-    const QStringList refused = {QStringLiteral("en\u2013dash"), QStringLiteral("euro\u20ac"),
-                                 QStringLiteral("ctl\u0001"), QStringLiteral("ask?"),
-                                 QStringLiteral("kanji\u65e5")};
-    for (const QString& name : refused) {
-        tree.mkdir(name + QStringLiteral("/inner"));
+TEST_F(FolderWalkTest, EveryNameIsWalkedButTheHiddenSystemFolders) {
+    TempFolder outside;
+    outside.mkdir(QStringLiteral("inner"));
+    const struct {
+        const char16_t* name;
+        bool walked;
+    } cases[] = {
+        {u"Dvo\u0159\u00e1k", true},
+        {u"\u041a\u043e\u043d\u0442\u0430\u043a\u0442\u044b", true},
+        {u"Contacts \u2013 2021", true},
+        {u"\u20acuro", true},
+        {u"What?", true},
+        {u"\U0001F4C7 Cards", true},
+        {u"tab\there", true},
+        {u"caf\u00e9 \u65e5\u672c", true},
+        {u"a.b.", true},
+        {u"~old", true},
+        {u".Trash-1000", false},
+        {u".local", false},
+        {u"..hidden too", false},
+        {u".link", false},  // a link to a folder: 1046
+        {u"a link", true},  // one of an ordinary name is walked like its folder
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        if (name.endsWith(QStringLiteral("link"))) {
+            ASSERT_TRUE(QFile::link(outside.path(), tree.file(name)));
+        } else {
+            tree.mkdir(name + QStringLiteral("/inner"));
+        }
     }
-    tree.mkdir(QStringLiteral("caf\u00e9/inner"));
-    // A name whose bytes are no UTF-8 cannot be named again as text: refused as well.
+    // A name whose bytes are no UTF-8 cannot be named again as text: it is passed over.
     const QByteArray rawName = QFile::encodeName(tree.path()) + "/raw\xff";
     ASSERT_EQ(::mkdir(rawName.constData(), 0755), 0);
-    EXPECT_EQ(walk(), (QStringList{folder(), folder(QStringLiteral("caf\u00e9")),
-                                   folder(QStringLiteral("caf\u00e9/inner"))}));
+    const QStringList walked = walk();
     ::rmdir(rawName.constData());  // the temporary folder's clean-up cannot name it
+
+    QStringList expected{folder()};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(walked.contains(folder(name)), c.walked) << name.toStdString();
+        EXPECT_EQ(walked.contains(folder(name + QStringLiteral("/inner"))), c.walked)
+            << name.toStdString();
+        if (c.walked) {
+            expected << folder(name) << folder(name + QStringLiteral("/inner"));
+        }
+    }
+    EXPECT_EQ(walked.size(), expected.size()) << walked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fakeDialogs.shown.isEmpty());
+}
+
+TEST_F(FolderWalkTest, ChosenFolderIsWalkedWhateverItsName) {
+    tree.mkdir(QStringLiteral(".config/app/.cache"));
+    tree.mkdir(QStringLiteral(".config/app/Contacts"));
+    QStringList folders{folder(QStringLiteral(".config"))};
+    GetSubDirectories2016(folders, true);
+    EXPECT_EQ(folders,
+              (QStringList{folder(QStringLiteral(".config")), folder(QStringLiteral(".config/app")),
+                           folder(QStringLiteral(".config/app/Contacts"))}));
+}
+
+TEST_F(FolderWalkTest, WalkFailureIsReportedWithTheWalksTagAndTheWalkGoesOn) {
+    tree.mkdir(QStringLiteral("a/below"));
+    tree.mkdir(QStringLiteral("b/below"));
+    const QString failing = folder(QStringLiteral("a"));
+    setFolderLister([failing](const QString& f) {
+        if (f == failing) {
+            fail(QStringLiteral("Out of memory"));
+        }
+        return ListFolderOnDisk(f);
+    });
+    EXPECT_EQ(walk(),
+              (QStringList{folder(), folder(QStringLiteral("a")), folder(QStringLiteral("b")),
+                           folder(QStringLiteral("b/below"))}));
+    EXPECT_EQ(
+        fakeDialogs.errorReports(),
+        QStringList{errorReportText(
+            QStringLiteral("Out of memory"),
+            QStringLiteral("in BrunvelTitle2021/08/31.AddFolder.GetSubDirectories2016 "), 1)});
 }
 
 TEST_F(FolderWalkTest, FoldersThatCannotBeListedAreDroppedAndTheWalkGoesOn) {
@@ -112,24 +178,27 @@ TEST_F(FolderWalkTest, UnreadableFolderOnDisk) {
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
     // The superuser reads every folder: the walk runs as "nobody" when the tests run as root.
     const int result = inChildAsNobody([&] {
-        return walk() == QStringList{folder(), folder(QStringLiteral("open"))} ? 0 : 1;
+        return walk() == QStringList{folder(), folder(QStringLiteral("open"))} &&
+                       fakeDialogs.shown.isEmpty()
+                   ? 0
+                   : 1;
     });
-    EXPECT_EQ(result, 0);
     ::chmod(QFile::encodeName(locked).constData(), 0755);
+    EXPECT_EQ(result, 0);
 }
 
-TEST_F(FolderWalkTest, PathsOf260CharactersOrMoreAreNotListed) {
+TEST_F(FolderWalkTest, PathsOf260CharactersOrMoreAreWalked) {
     const int room = 259 - folder().size() - 1;  // a child's path with its separator: 259
     ASSERT_GT(room, 10);
     ASSERT_LT(room + 1, 256);
     const QString fits(room, QLatin1Char('f'));
-    const QString tooLong(room + 1, QLatin1Char('t'));
+    const QString longer(room + 1, QLatin1Char('t'));
     tree.mkdir(fits + QStringLiteral("/kept"));
-    tree.mkdir(tooLong + QStringLiteral("/lost"));
-    ASSERT_EQ(folder(fits).size(), 259);
-    ASSERT_EQ(folder(tooLong).size(), 260);
-    EXPECT_EQ(walk(), (QStringList{folder(), folder(fits), folder(tooLong),
-                                   folder(fits + QStringLiteral("/kept"))}));
+    tree.mkdir(longer + QStringLiteral("/kept too"));
+    ASSERT_EQ(folder(longer).size(), 260);
+    EXPECT_EQ(walk(), (QStringList{folder(), folder(fits), folder(longer),
+                                   folder(fits + QStringLiteral("/kept")),
+                                   folder(longer + QStringLiteral("/kept too"))}));
 }
 
 TEST_F(FolderWalkTest, LinksAreWalkedOnceAndNeverRound) {
@@ -189,7 +258,7 @@ TEST_F(FolderWalkTest, FilesInFolderWithNoneFoundIsOneEmptyText) {
                  Failure);
 }
 
-TEST_F(FolderWalkTest, FileExistsApiOnlyForFilesThatOpen) {
+TEST_F(FolderWalkTest, FileExistsApiForRegularFilesOnly) {
     const QString file = tree.write(QStringLiteral("f.vcf"), "x");
     const QString pipe = tree.file(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
@@ -206,7 +275,7 @@ TEST_F(FolderWalkTest, FileExistsApiOnlyForFilesThatOpen) {
     }
 }
 
-TEST(HasInvalidNameChars, CodesOfTheWesternCodePage) {
+TEST(HasInvalidNameChars, OnlyWhatNoNameOfTheFileSystemCanHold) {
     const struct {
         const char16_t* name;
         bool invalid;
@@ -216,20 +285,23 @@ TEST(HasInvalidNameChars, CodesOfTheWesternCodePage) {
         {u"caf\u00e9 \u00ff", false},
         {u"~{}", false},
         {u"\u00a0", false},
-        {u"a\u2013b", true},
-        {u"\u20ac", true},
-        {u"\u0081", true},
-        {u"\u009f", true},
-        {u"\u007f", true},
-        {u"tab\t", true},
-        {u"a?b", true},
-        {u"\u65e5\u672c", true},
-        {u"\U0001F600", true},
+        {u"a\u2013b", false},
+        {u"\u20ac", false},
+        {u"\u0081", false},
+        {u"\u009f", false},
+        {u"\u007f", false},
+        {u"tab\t", false},
+        {u"a?b", false},
+        {u"\u65e5\u672c", false},
+        {u"\U0001F600", false},
+        {u"a/b", true},
+        {u"/", true},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf16(c.name);
         EXPECT_EQ(HasInvalidNameChars(name), c.invalid) << name.toStdString();
     }
+    EXPECT_TRUE(HasInvalidNameChars(QStringLiteral("nul") + QChar(0)));
 }
 
 TEST(BrowseForFolder, GivesTheChosenFolderWithoutTrailingSeparator) {
