@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 
+#include "ErrorTrap.h"
 #include "Events.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
 #include "FileListView.h"
+#include "FolderListing.h"
 #include "Form1.h"
 #include "SettingsSandbox.h"
 #include "SettingsStore.h"
@@ -20,7 +23,10 @@ namespace {
 // "Add All VCF File(s) In Folder" on folders the test makes, with the folder chooser scripted.
 class AddingFolderTest : public ::testing::Test {
 protected:
-    ~AddingFolderTest() override { resetProgramClosing(); }
+    ~AddingFolderTest() override {
+        resetProgramClosing();
+        setFolderLister({});
+    }
 
     QStringList entries() const {
         QStringList texts;
@@ -87,6 +93,40 @@ TEST_F(AddingFolderTest, ChosenFolderIsRememberedAndItsVcardsAddedUnderTheBusyPo
               (QStringList{tree + QStringLiteral("/a.vcf"), tree + QStringLiteral("/sub/b.vcf")}));
     EXPECT_EQ(questions(), 0);
     EXPECT_TRUE(fake.errorReports().isEmpty());
+}
+
+TEST_F(AddingFolderTest, FolderWhoseFilesCannotBeListedIsReportedAndTheOthersAreAdded) {
+    const QString tree = temp.file(QStringLiteral("tree"));
+    const QString a = make(QStringLiteral("tree/a.vcf"));
+    make(QStringLiteral("tree/locked/c.vcf"));
+    const QString b = make(QStringLiteral("tree/open/b.vcf"));
+    FileList::append(*form.ListView1, QStringLiteral("/d/earlier.txt"));
+    // The walk may still read the folder; by the time its files are listed, it may not.
+    const QString locked = tree + QStringLiteral("/locked/");
+    QMap<QString, int> listings;
+    setFolderLister([&](const QString& folder) {
+        if (folder == locked && ++listings[folder] > 1) {
+            return FolderListing{
+                {}, ListingFailure::Permission, QStringLiteral("Permission denied")};
+        }
+        return ListFolderOnDisk(folder);
+    });
+    fake.answerNextFolderChooser(tree);
+    form.PushButton3_Click();
+
+    const QString report =
+        errorReportText(QStringLiteral("Permission denied: ") + tree + QStringLiteral("/locked"),
+                        QStringLiteral("in Zelphico2021/08/31.Form1.PushButton3_Click "), 5);
+    ASSERT_EQ(fake.errorReports(), QStringList{report});
+    for (const FakeDialogs::Shown& s : fake.shown) {
+        if (s.text == report) {
+            EXPECT_EQ(s.icon, MessageIcon::Exclamation);
+            EXPECT_EQ(s.buttons, MessageButtons::Ok);
+        }
+    }
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("/d/earlier.txt"), a, b}));
+    EXPECT_EQ(form.pointer().value(), WindowPointer::Default);
+    EXPECT_EQ(questions(), 1);  // the extension test still ran
 }
 
 TEST_F(AddingFolderTest, ClearListIsRefusedWhileTheWalkHoldsTheBusyPointer) {

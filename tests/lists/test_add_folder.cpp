@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
 
 #include "AddFolder.h"
+#include "ChildProcess.h"
 #include "Events.h"
 #include "Failure.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
 #include "FileListTexts.h"
 #include "FileListView.h"
+#include "ReplaceText.h"
 #include "TestFiles.h"
 
 namespace {
@@ -145,4 +151,75 @@ TEST_F(AddFolderOnDisk, SameFolderTwiceListsEachFileTwice) {
     AddFolderTree(list, root(), QStringLiteral("*.vcf"));
     EXPECT_EQ(entries(list),
               (QStringList{at("a.vcf"), at("sub/b.vcf"), at("a.vcf"), at("sub/b.vcf")}));
+}
+
+TEST_F(AddFolderOnDisk, FoldersOfEveryNameGiveTheirFilesButHiddenSystemFoldersNone) {
+    const struct {
+        const char16_t* folder;
+        bool added;
+    } cases[] = {
+        {u"Dvo\u0159\u00e1k", true},
+        {u"\u041a\u043e\u043d\u0442\u0430\u043a\u0442\u044b", true},
+        {u"Contacts \u2013 2021", true},
+        {u"\u20acuro", true},
+        {u"What?", true},
+        {u"\U0001F4C7", true},
+        {u".local/share/Trash/files", false},
+        {u".thunderbird", false},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString path = temp.write(
+            QStringLiteral("tree/") + QString::fromUtf16(c.folder) + QStringLiteral("/card.vcf"),
+            "BEGIN:VCARD\r\n");
+        if (c.added) {
+            expected << path;
+        }
+    }
+    AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+    QStringList found = entries(list);
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(AddFolderOnDisk, PathsUpToTheSystemsLimitAreListed) {
+    // The limit, 4,096 bytes, holds the path and its closing NUL. Bytes count, not characters.
+    const auto bytes = [](const QString& path) { return int(QFile::encodeName(path).size()); };
+    QString folder = root();
+    const QString segment = QString(60, QChar(0x20AC)) + QString(20, QLatin1Char('d'));
+    while (bytes(folder) + 1 + bytes(segment) < 4000) {
+        folder += QLatin1Char('/') + segment;
+    }
+    // The last folder takes what is left but a name of twelve bytes.
+    folder += QLatin1Char('/') + QString(4095 - bytes(folder) - 1 - 1 - 12, QLatin1Char('e'));
+    const QString file = folder + QStringLiteral("/cccccccc.vcf");
+    ASSERT_EQ(bytes(file), 4095);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes(file, "BEGIN:VCARD\r\n");
+    AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+    EXPECT_EQ(entries(list), QStringList{file});
+    EXPECT_TRUE(fake.errorReports().isEmpty());
+}
+
+TEST_F(AddFolderOnDisk, FileThatCannotBeReadIsListedAndTheRunReportsIt) {
+    make("locked.vcf");
+    make("open.vcf");
+    for (const QString& folder : {temp.path(), root()}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(at("locked.vcf")).constData(), 0), 0);
+    const int result = inChildAsNobody([&] {
+        AddFolderTree(list, root(), QStringLiteral("*.vcf"));
+        if (entries(list) != QStringList{at("locked.vcf"), at("open.vcf")}) {
+            return 1;
+        }
+        const FixedOutputOptions overOriginal(OutputPlacement::OverOriginal, QString());
+        ReplaceTextInFile(overOriginal, at("locked.vcf"), QStringLiteral("VCARD"),
+                          QStringLiteral("vCard"));
+        const QStringList reports = fake.errorReports();
+        return reports.size() == 1 && reports[0].contains(QStringLiteral("Permission denied")) ? 0
+                                                                                               : 2;
+    });
+    EXPECT_EQ(result, 0);
 }
