@@ -1,6 +1,7 @@
 #include "FileDrops.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
@@ -12,13 +13,26 @@
 #include "FileListView.h"
 #include "PathHelpers.h"
 
+namespace {
+
+// True when the path's bytes, as the drag source wrote them, are a name that text can hold. Qt
+// reads other bytes as U+FFFD, and that text names another file or none: a folder of such a
+// name would be taken for a missing file, and a file's entry would lead the run astray.
+bool nameable(const QUrl& url) {
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+}  // namespace
+
 QStringList DroppedPaths(const QMimeData* data) {
     QStringList paths;
     if (data == nullptr || !data->hasUrls()) {
         return paths;
     }
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty() && nameable(url)) {
             paths << url.toLocalFile();
         }
     }

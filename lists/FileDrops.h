@@ -11,6 +11,7 @@ class QMimeData;
 // its own or lets a failure out: a drag can bring anything.
 
 // The local file paths a drag carries, in the drag source's order; empty when it carries none.
+// A path whose bytes are not valid UTF-8 cannot be named as text and is left out.
 QStringList DroppedPaths(const QMimeData* data);
 
 // The action the list takes for a drag: a copy (or a link) whenever the source offers one, so

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
@@ -103,4 +107,35 @@ TEST_F(FileDropTest, ItemsAreHandledInTheDropsOrderEachTreeOnce) {
     dragAndDrop(fileDrag({second, loose, first}));
     EXPECT_EQ(entries(list), (QStringList{second + QStringLiteral("/2.vcf"), loose,
                                           first + QStringLiteral("/1.vcf")}));
+}
+
+TEST_F(FileDropTest, ItemsWhoseNamesAreNoUtf8AreLeftOutAndTheOthersTaken) {
+    // Latin-1 names, as an old archive leaves them: text cannot name them.
+    const QByteArray base = QFile::encodeName(temp.path());
+    const QByteArray rawFolder = base + "/Kontakte-\xe4";
+    const QByteArray rawFile = base + "/M\xfcller.vcf";
+    ASSERT_EQ(::mkdir(rawFolder.constData(), 0755), 0);
+    for (const QByteArray& file : {QByteArray(rawFolder + "/a.vcf"), rawFile}) {
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const auto urlOf = [](const QByteArray& path) {
+        return QUrl::fromEncoded("file://" + path.toPercentEncoding("/"));
+    };
+    const QString good = temp.mkdir(QStringLiteral("good"));
+    temp.write(QStringLiteral("good/b.vcf"), "x");
+
+    auto* onlyRaw = new QMimeData;
+    onlyRaw->setUrls({urlOf(rawFolder), urlOf(rawFile)});
+    EXPECT_FALSE(dragAndDrop(onlyRaw));
+    auto* mixed = new QMimeData;
+    mixed->setUrls({urlOf(rawFolder), urlOf(rawFile), QUrl::fromLocalFile(good)});
+    EXPECT_TRUE(dragAndDrop(mixed));
+    ::unlink(rawFile.constData());  // the temporary folder's clean-up cannot name them
+    ::unlink((rawFolder + "/a.vcf").constData());
+    ::rmdir(rawFolder.constData());
+
+    EXPECT_EQ(entries(list), QStringList{good + QStringLiteral("/b.vcf")});
+    EXPECT_TRUE(fake.shown.isEmpty());
 }
