@@ -7,22 +7,42 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "PathHelpers.h"
+
 namespace {
 
-// Hidden folders stay out of the tree, unless the start folder lies inside one.
-bool liesInHiddenFolder(const QString& path) {
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part.startsWith(QLatin1Char('.'))) {
+// The folders of the tree, less the hidden system folders that the folder walk leaves out. The
+// ones on the way to the start folder stay, so that a start folder inside one can be selected.
+class VisibleFolders : public QSortFilterProxyModel {
+public:
+    VisibleFolders(QFileSystemModel* folders, const QString& startFolder, QObject* parent)
+        : QSortFilterProxyModel(parent), folders_(folders) {
+        if (!startFolder.isEmpty() && QFileInfo(startFolder).isDir()) {
+            startPath_ = QDir::cleanPath(QFileInfo(startFolder).absoluteFilePath());
+        }
+        setSourceModel(folders);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QModelIndex index = folders_->index(row, 0, parent);
+        if (!IsHiddenName(folders_->fileName(index))) {
             return true;
         }
+        const QString path = folders_->filePath(index);
+        return !startPath_.isEmpty() &&
+               (startPath_ == path || startPath_.startsWith(path + QLatin1Char('/')));
     }
-    return false;
-}
+
+private:
+    QFileSystemModel* folders_;
+    QString startPath_;
+};
 
 }  // namespace
 
@@ -42,14 +62,12 @@ FolderChooserDialog::FolderChooserDialog(QWidget* owner, const QString& prompt,
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QDir::Filters filter = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
-    if (liesInHiddenFolder(startFolder)) {
-        filter |= QDir::Hidden;
-    }
-    model_->setFilter(filter);
+    // The model holds every folder; which hidden ones are shown is VisibleFolders' rule.
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | QDir::Hidden);
     model_->setReadOnly(true);
     model_->setRootPath(QDir::rootPath());
-    tree_->setModel(model_);
+    visible_ = new VisibleFolders(model_, startFolder, this);
+    tree_->setModel(visible_);
     tree_->setHeaderHidden(true);
     for (int column = 1; column < model_->columnCount(); ++column) {
         tree_->hideColumn(column);
@@ -71,8 +89,9 @@ FolderChooserDialog::FolderChooserDialog(QWidget* owner, const QString& prompt,
     follower_->setSingleShot(true);
     follower_->setInterval(0);
     connect(follower_, &QTimer::timeout, this, &FolderChooserDialog::scrollToSelection);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &FolderChooserDialog::followSelection);
-    connect(model_, &QAbstractItemModel::layoutChanged, this,
+    connect(visible_, &QAbstractItemModel::rowsInserted, this,
+            &FolderChooserDialog::followSelection);
+    connect(visible_, &QAbstractItemModel::layoutChanged, this,
             &FolderChooserDialog::followSelection);
     connect(tree_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this] { following_ = false; });
@@ -84,7 +103,7 @@ void FolderChooserDialog::selectFolder(const QString& path) {
     const bool isFolder = !path.isEmpty() && QFileInfo(path).isDir();
     const QModelIndex index = model_->index(
         QDir::cleanPath(isFolder ? QFileInfo(path).absoluteFilePath() : QDir::homePath()));
-    tree_->setCurrentIndex(index);
+    tree_->setCurrentIndex(visible_->mapFromSource(index));
     following_ = true;
     scrollToSelection();
 }
@@ -106,7 +125,8 @@ void FolderChooserDialog::scrollToSelection() {
 
 QString FolderChooserDialog::selectedFolder() const {
     const QModelIndex index = tree_->currentIndex();
-    return index.isValid() ? QDir::cleanPath(model_->filePath(index)) : QString();
+    return index.isValid() ? QDir::cleanPath(model_->filePath(visible_->mapToSource(index)))
+                           : QString();
 }
 
 QString FolderChooserDialog::statusText() const {

@@ -5,12 +5,15 @@
 class QDialogButtonBox;
 class QFileSystemModel;
 class QLabel;
+class QSortFilterProxyModel;
 class QTimer;
 class QTreeView;
 
 // The folder chooser: the caller's prompt above a tree of the file system's folders (folders
 // only), a status line that shows the selected folder's path, and OK and Cancel. It opens with
-// the start folder selected, or the home folder when the start folder is empty or missing.
+// the start folder selected, or the home folder when the start folder is empty or missing. Like
+// the folder walk, it leaves out the hidden system folders (names beginning with "."), except
+// those on the way to the start folder.
 class FolderChooserDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ private:
     void scrollToSelection();
 
     QFileSystemModel* model_;
+    QSortFilterProxyModel* visible_;
     QTreeView* tree_;
     QLabel* prompt_;
     QLabel* status_;

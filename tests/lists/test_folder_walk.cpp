@@ -6,10 +6,12 @@
 #include <QFile>
 
 #include "ChildProcess.h"
+#include "ChooserTree.h"
 #include "ErrorTrap.h"
 #include "Events.h"
 #include "Failure.h"
 #include "FakeDialogs.h"
+#include "FolderChooserDialog.h"
 #include "FolderListing.h"
 #include "FolderWalk.h"
 #include "TestFiles.h"
@@ -325,3 +327,21 @@ TEST(BrowseForFolder, GivesTheChosenFolderWithoutTrailingSeparator) {
 }
 
 }  // namespace
+
+// Where the folder chooser shows a folder, the walk walks it, and only there.
+TEST_F(FolderWalkTest, TheChooserShowsTheFoldersTheWalkWalks) {
+    for (const char16_t* name : {u"Dvo\u0159\u00e1k", u"What?", u"\u20acuro", u"\U0001F4C7",
+                                 u".Trash-1000", u".local", u"a.b", u"~old"}) {
+        tree.mkdir(QString::fromUtf16(name));
+    }
+    FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), tree.path());
+    QStringList shown = FoldersShownBelow(chooser, tree.path());
+    QStringList walked;
+    for (const QString& path : walk(false).mid(1)) {
+        walked << path.chopped(1).section(QLatin1Char('/'), -1);
+    }
+    shown.sort();
+    walked.sort();
+    EXPECT_EQ(shown, walked);
+    EXPECT_EQ(walked.size(), 6);
+}

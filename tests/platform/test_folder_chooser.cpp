@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "ChooserTree.h"
 #include "FolderChooserDialog.h"
 #include "QtDialogs.h"
 #include "TestFiles.h"
@@ -43,8 +44,16 @@ TEST(FolderChooser, EmptyOrMissingStartFolderOpensAtHome) {
 TEST(FolderChooser, StartFolderInsideAHiddenFolderCanBeSelected) {
     TempFolder tree;
     const QString start = tree.mkdir(QStringLiteral(".config/quorvane"));
+    tree.mkdir(QStringLiteral(".config/.hidden"));
+    tree.mkdir(QStringLiteral(".cache"));
+    tree.mkdir(QStringLiteral("Contacts"));
     FolderChooserDialog chooser(nullptr, QStringLiteral("Please select folder:"), start);
     EXPECT_EQ(chooser.selectedFolder(), start);
+    // Only the hidden folders on the way to it are shown.
+    EXPECT_EQ(FoldersShownBelow(chooser, tree.path()),
+              (QStringList{QStringLiteral(".config"), QStringLiteral("Contacts")}));
+    EXPECT_EQ(FoldersShownBelow(chooser, tree.file(QStringLiteral(".config"))),
+              QStringList{QStringLiteral("quorvane")});
 }
 
 // The folders load in the background; the start folder must be in sight once they have, also
