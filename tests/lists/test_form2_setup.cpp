@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "Desktop.h"
 #include "Form2Fixture.h"
@@ -41,6 +43,25 @@ TEST_F(Form2SetUpTest, LooksAsDesignedFixedSizeWithCaptionsAndTabOrder) {
         EXPECT_EQ(nextTabStop(expected[i]), expected[i + 1]) << i;
     }
     EXPECT_EQ(d.Label1[0]->focusPolicy(), Qt::NoFocus);
+}
+
+// Each showing puts the dialog in the middle of the screen, with the file box taking the keys.
+TEST_F(Form2SetUpTest, OpensCentredOnTheScreenWithTheFocusInTheFileBox) {
+    Form2& d = open();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        d.Text2->setFocus();
+        d.move(3, 5);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QPoint middle = d.screen()->availableGeometry().center();
+        const QPoint centre = d.frameGeometry().center();
+        EXPECT_LE((centre - middle).manhattanLength(), 2)
+            << centre.x() << "," << centre.y() << " for " << middle.x() << "," << middle.y();
+        EXPECT_EQ(d.focusWidget(), d.Text1);
+        d.hide();
+    }
 }
 
 TEST_F(Form2SetUpTest, TakesTheButtonFaceColourForItselfAndItsLabelsOnly) {

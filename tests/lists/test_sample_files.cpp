@@ -102,6 +102,19 @@ protected:
     FileListView list;
 };
 
+// A snapshot stored by an earlier start must still be read after an update: the key and the
+// scrambling are part of the user's settings file, kept here as that start wrote it.
+TEST_F(SampleFilesTest, ASnapshotStoredByAnEarlierStartStillReads) {
+    const QString copy = program.file(QStringLiteral("stored.ini"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(QUORVANE_SOURCE_DIR "/tests/lists/data/snapshot-stored.ini"), copy));
+    SettingsStore::useFile(copy);
+    EXPECT_EQ(storedSnapshot(), QString::fromUtf16(u"/opt/quorvane/Samples/Anna M\u00fcller.vcf|"
+                                                   u"/opt/quorvane/Samples/\u65e5\u672c.vcf|"
+                                                   u"/opt/quorvane/Samples/~plain card.vcf"));
+    SettingsStore::useFile(settings.iniPath());
+}
+
 TEST_F(SampleFilesTest, SnapshotHoldsEveryFileOfSamplesButNoFolder) {
     const QString b = sample(QStringLiteral("b.vcf"));
     const QString hidden = sample(QStringLiteral(".hidden.vcf"));
