@@ -20,6 +20,23 @@ def xdotool(*args: str) -> str:
     return result.stdout.strip()
 
 
+def wait_until(condition, timeout: float, what: str, every: float = 0.05) -> None:
+    """Waits for a condition of the display or the files instead of a fixed time."""
+    deadline = time.time() + timeout
+    while not condition():
+        if time.time() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        time.sleep(every)
+
+
+def focus_is(wid: str) -> bool:
+    """Asks for the keyboard for wid (there is no window manager to give it) and tells whether
+    the display has given it."""
+    if xdotool("getwindowfocus") != wid:
+        xdotool("windowfocus", "--sync", wid)
+    return xdotool("getwindowfocus") == wid
+
+
 class Program:
     """One start of the program from a temporary program folder, with its own settings and home."""
 
@@ -82,28 +99,34 @@ class Program:
 
     def click(self, x: int, y: int) -> None:
         """Clicks at a point of the main window's client area."""
-        xdotool("mousemove", str(self.origin[0] + x), str(self.origin[1] + y))
-        time.sleep(0.05)
+        self.focus(self.window)
+        xdotool("mousemove", "--sync", str(self.origin[0] + x), str(self.origin[1] + y))
         xdotool("click", "1")
         time.sleep(0.2)
+
+    def focus(self, wid: str, timeout: float = 15) -> None:
+        """Gives a window the keyboard and waits until the display says it has it: keys sent
+        before that (a busy machine hands the focus back late after a dialog) are lost."""
+        wait_until(lambda: focus_is(wid), timeout, f"window {wid} to take the keyboard")
 
     def click_rect(self, left: int, top: int, width: int, height: int) -> None:
         self.click(left + width // 2, top + height // 2)
 
-    def type_text(self, text: str) -> None:
+    def type_text(self, text: str, into: str = None) -> None:
+        """Types into the window into (the main window when not named) once it has the keyboard."""
+        self.focus(into or self.window)
         xdotool("type", "--delay", "10", text)
         time.sleep(0.2)
 
-    def key(self, *keys: str) -> None:
+    def key(self, *keys: str, into: str = None) -> None:
+        self.focus(into or self.window)
         xdotool("key", *keys)
         time.sleep(0.2)
 
-    def answer_box(self, name: str, *keys: str) -> None:
+    def answer_box(self, name: str, *keys: str, timeout: float = 15) -> None:
         """Waits for a box captioned name, gives it the keyboard and presses the keys."""
-        box = self.wait_window(name)
-        time.sleep(0.3)
-        xdotool("windowfocus", "--sync", box)
-        self.key(*keys)
+        box = self.wait_window(name, timeout)
+        self.key(*keys, into=box)
         self.wait_gone(box)
 
     def close(self) -> None:

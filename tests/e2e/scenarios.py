@@ -48,6 +48,7 @@ SET_BUTTONS = {"Add Set": (583, 150), "Remove Selected Set": (708, 150), "Load S
                "Clear": (916, 150), "Save Sets": (992, 150)}
 # The first tab page's find box: the page starts 40 pixels below the window's top.
 TAB_SINGLE_FIND = (px(8040) + 5 + px(120), 40 + px(330), px(7350), px(700))
+TAB_SINGLE_REPLACE = (px(8040) + 5 + px(120), 40 + px(1350), px(7350), px(700))
 
 
 def set_output_folder(app: Program, folder: str) -> None:
@@ -82,10 +83,8 @@ def scenario_samples(app: Program, work: str) -> None:
 def choose_in_file_dialog(app: Program, title: str, path: str) -> None:
     """Types a full path into the file chooser's name box and accepts it."""
     box = app.wait_window(title)
-    time.sleep(0.5)
-    desktop.xdotool("windowfocus", "--sync", box)
-    app.type_text(path)
-    app.key("Return")
+    app.type_text(path, into=box)
+    app.key("Return", into=box)
     app.wait_gone(box)
 
 
@@ -112,7 +111,8 @@ def scenario_close_during_run(app: Program, work: str) -> None:
     app.type_text("a")
     app.click_rect(*OPTION5)  # results over the files themselves
     app.click_rect(*START_REPLACING)
-    time.sleep(1.0)
+    desktop.wait_until(lambda: any(open(p, "rb").read() != originals[p] for p in paths[:50]), 60,
+                       "the run to reach its first files")
     app.close()
     assert app.wait_exit(timeout=20) == 0, "the program did not end cleanly"
     changed = 0
@@ -125,6 +125,67 @@ def scenario_close_during_run(app: Program, work: str) -> None:
     print(f"{changed} of {len(paths)} files were done when the window closed")
     leftovers = [n for n in os.listdir(inputs) if not n.endswith(".vcf")]
     assert not leftovers, f"temporary files left behind: {leftovers}"
+
+
+def write_cards(folder: str, count: int, note_length: int) -> dict:
+    """count cards in folder, each with a long note of "a"; their paths and bytes."""
+    os.makedirs(folder)
+    card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact %d\r\nNOTE:" + "a" * note_length + "\r\nEND:VCARD\r\n"
+    cards = {}
+    for i in range(count):
+        path = os.path.join(folder, f"card{i:04}.vcf")
+        cards[path] = (card % i).encode("cp1252")
+        with open(path, "wb") as f:
+            f.write(cards[path])
+    return cards
+
+
+def scenario_run_snapshot(app: Program, work: str) -> None:
+    """Typing into "Replace with" and choosing "Save results in folder of original file" while a
+    run works change the window for the next run: this run gives every file the replacement it
+    started with, into the output folder it started with."""
+    cards = write_cards(os.path.join(work, "cards"), 1500, 20000)
+    paths = sorted(cards)
+    list_file = os.path.join(work, "list.txt")
+    with open(list_file, "w") as f:
+        f.write("\n".join(paths) + "\n")
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    app.start()
+    app.click_rect(*LOAD_LIST)
+    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    app.click_rect(*TAB_SINGLE_FIND)
+    app.type_text("a")
+    app.click_rect(*TAB_SINGLE_REPLACE)
+    app.type_text("b")
+    set_output_folder(app, out)
+    app.click_rect(*START_REPLACING)
+    desktop.wait_until(lambda: len(os.listdir(out)) > 0, 60, "the run's first result")
+    app.click_rect(*TAB_SINGLE_REPLACE)
+    app.key("ctrl+a")
+    app.type_text("z")
+    app.click_rect(*OPTION5)
+    # The click is stored the moment it is handled; before "Done." it was handled during the run.
+    desktop.wait_until(lambda: "Option5=True" in open(app.settings_file(), encoding="utf-8").read(),
+                       60, "the option click to be handled")
+    done_during = len(os.listdir(out))
+    started = time.time()
+    app.answer_box("Quorvane", "Return", timeout=240)  # "Done."
+    print(f"the rest of the run took {time.time() - started:.1f} s")
+    assert done_during < len(paths), "the run was over before the changes; use more files"
+    assert sorted(os.listdir(out)) == sorted(os.path.basename(p) for p in paths), "results missing"
+    for path in paths:
+        result = open(os.path.join(out, os.path.basename(path)), "rb").read()
+        assert result == replaced(cards[path], [("a", "b")]), f"{path}: the run's pair changed"
+        assert open(path, "rb").read() == cards[path], f"{path} was written over"
+    print(f"{done_during} of {len(paths)} files were done when the window changed")
+    # The next run works on what the window holds now: "z", over the files themselves.
+    app.click_rect(*START_REPLACING)
+    app.answer_box("Quorvane", "Return", timeout=240)
+    for path in paths:
+        assert open(path, "rb").read() == replaced(cards[path], [("a", "z")]), f"{path} not redone"
+    app.close()
+    assert app.wait_exit() == 0
 
 
 def settled_grab(app: Program, rect, hoped_for=None, timeout: float = 10) -> bytes:
@@ -199,11 +260,9 @@ def scenario_sets(app: Program, work: str) -> None:
     for typed in ("TEL::PHONE", "EMAIL::MAIL"):
         app.click(*SET_BUTTONS["Add Set"])
         box = app.wait_window("Quorvane")
-        time.sleep(0.3)
-        desktop.xdotool("windowfocus", "--sync", box)
-        app.key("ctrl+a")
-        app.type_text(typed)
-        app.key("Return")
+        app.key("ctrl+a", into=box)
+        app.type_text(typed, into=box)
+        app.key("Return", into=box)
         app.wait_gone(box)
     app.click(*SET_BUTTONS["Save Sets"])
     choose_in_file_dialog(app, "Save", set_file)
@@ -215,19 +274,18 @@ def scenario_sets(app: Program, work: str) -> None:
     values = dict(line.split("=") for line in
                   desktop.xdotool("getwindowgeometry", "--shell", dialog).splitlines() if "=" in line)
     dialog_origin = (int(values["X"]), int(values["Y"]))
-    desktop.xdotool("mousemove", str(dialog_origin[0] + 284), str(dialog_origin[1] + 19))
+    app.focus(dialog)
+    desktop.xdotool("mousemove", "--sync", str(dialog_origin[0] + 284), str(dialog_origin[1] + 19))
     desktop.xdotool("click", "1")
-    app.type_text(set_file)
-    desktop.xdotool("mousemove", str(dialog_origin[0] + 136), str(dialog_origin[1] + 85))
+    app.type_text(set_file, into=dialog)
+    desktop.xdotool("mousemove", "--sync", str(dialog_origin[0] + 136), str(dialog_origin[1] + 85))
     desktop.xdotool("click", "1")  # "Load"
     app.wait_gone(dialog)
 
     app.click_rect(*OPTION5)
     app.click_rect(*ADD_ALL_IN_FOLDER)
     chooser = app.wait_window("Browse For Folder")
-    time.sleep(0.5)
-    desktop.xdotool("windowfocus", "--sync", chooser)
-    app.key("Return")
+    app.key("Return", into=chooser)
     app.wait_gone(chooser)
     app.click_rect(*START_REPLACING)
     app.answer_box("Quorvane", "Return")  # "Done."
@@ -273,6 +331,7 @@ SCENARIOS = {
     "samples": scenario_samples,
     "close-during-run": scenario_close_during_run,
     "settings": scenario_settings,
+    "run-snapshot": scenario_run_snapshot,
 }
 
 
