@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,29 @@ TEST_F(WriterTargets, KeepsModeBitsAndWritesThroughSymlinks) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readBytes(target), "through");
     EXPECT_EQ(modeOf(target), 0640u);
+}
+
+TEST_F(WriterTargets, KeepsTheOwnerGroupAndSetIdBitsOfAFileItReplaces) {
+    // The superuser (as in CI) replaces another user's file: it must stay that user's, and the
+    // set-id bit, which a change of owner clears, must still be there afterwards.
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? (nobody ? nobody->pw_uid : 65534) : ::geteuid();
+    const gid_t group = root ? (nogroup ? nogroup->gr_gid : 65534) : ::getegid();
+    const QByteArray name = QFile::encodeName(target);
+    for (mode_t mode : {mode_t(04750), mode_t(0604)}) {
+        writeBytes(target, "old");
+        ASSERT_EQ(::chown(name.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        WriteTextFile(u"new"_s, target, 1);
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(st.st_uid, owner) << std::oct << mode;
+        EXPECT_EQ(st.st_gid, group) << std::oct << mode;
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    }
 }
 
 TEST_F(WriterTargets, ASymlinkThatLeadsNowhereIsRefused) {
