@@ -1,10 +1,10 @@
 #include "TextCodec.h"
 
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include "Cp1252.h"
 #include "Failure.h"
+#include "TextDecoder.h"
 
 namespace textio {
 
@@ -27,81 +27,6 @@ bool isSurrogateValue(char32_t value) {
     return value >= 0xD800 && value <= 0xDFFF;
 }
 
-[[noreturn]] void refuse(const QString& path, TextMark mark, const QString& why) {
-    fail(QStringLiteral("The file \"%1\" is marked as %2 but %3; it was left as it was.")
-             .arg(path, encodingName(mark), why));
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no cut-off sequence.
-bool isValidUtf8(QByteArrayView body) {
-    const auto* p = reinterpret_cast<const unsigned char*>(body.data());
-    const auto* end = p + body.size();
-    while (p < end) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (end - p <= extra || p[1] < low || p[1] > high) {
-            return false;
-        }
-        for (int k = 2; k <= extra; ++k) {
-            if ((p[k] & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        p += 1 + extra;
-    }
-    return true;
-}
-
-QString decodeUtf16(QByteArrayView body, bool bigEndian) {
-    QString text(body.size() / 2, Qt::Uninitialized);
-    if (bigEndian) {
-        qFromBigEndian<char16_t>(body.data(), text.size(), text.data());
-    } else {
-        qFromLittleEndian<char16_t>(body.data(), text.size(), text.data());
-    }
-    return text;
-}
-
-// The text of valid UTF-32, or the offset of the first value that is not a character.
-QString decodeUtf32(QByteArrayView body, bool bigEndian, qsizetype& badOffset) {
-    QString text;
-    text.reserve(body.size() / 4);
-    badOffset = -1;
-    for (qsizetype at = 0; at < body.size(); at += 4) {
-        const char32_t value = bigEndian ? qFromBigEndian<quint32>(body.data() + at)
-                                         : qFromLittleEndian<quint32>(body.data() + at);
-        if (value > 0x10FFFF || isSurrogateValue(value)) {
-            badOffset = at;
-            return QString();
-        }
-        if (value >= 0x10000) {
-            text.append(QChar(QChar::highSurrogate(value)));
-            text.append(QChar(QChar::lowSurrogate(value)));
-        } else {
-            text.append(QChar(static_cast<char16_t>(value)));
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 TextMark unmarkedEncodingOf(QByteArrayView bytes) {
@@ -110,7 +35,8 @@ TextMark unmarkedEncodingOf(QByteArrayView bytes) {
     while (at < bytes.size() && p[at] < 0x80) {
         ++at;
     }
-    if (at == bytes.size() || !isValidUtf8(bytes.sliced(at))) {
+    bool broken = false;
+    if (at == bytes.size() || validUtf8Prefix(bytes.sliced(at), broken) != bytes.size() - at) {
         return TextMark::None;
     }
     return TextMark::Utf8Unmarked;
@@ -186,50 +112,9 @@ int fixedUnitBytes(TextMark mark) {
 }
 
 QString decodeBody(QByteArrayView body, TextMark mark, const QString& path) {
-    switch (mark) {
-        case TextMark::None:
-            return decodeCp1252(body.data(), body.size());
-        case TextMark::Utf8:
-        case TextMark::Utf8Unmarked:
-            if (!isValidUtf8(body)) {
-                refuse(path, mark, QStringLiteral("holds bytes that are not valid UTF-8"));
-            }
-            {
-                // Only the file's own mark was taken off; a second one is text and stays.
-                QStringDecoder decoder(
-                    QStringConverter::Utf8,
-                    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-                return decoder.decode(body);
-            }
-        case TextMark::Utf16Le:
-        case TextMark::Utf16Be:
-            if (body.size() % 2 != 0) {
-                refuse(path, mark,
-                       QStringLiteral("holds an odd number of bytes, which is not valid %1")
-                           .arg(encodingName(mark)));
-            }
-            return decodeUtf16(body, mark == TextMark::Utf16Be);
-        case TextMark::Utf32Le:
-        case TextMark::Utf32Be: {
-            if (body.size() % 4 != 0) {
-                refuse(path, mark,
-                       QStringLiteral("its length is not a multiple of 4 bytes, which is not "
-                                      "valid %1")
-                           .arg(encodingName(mark)));
-            }
-            qsizetype badOffset = -1;
-            QString text = decodeUtf32(body, mark == TextMark::Utf32Be, badOffset);
-            if (badOffset >= 0) {
-                refuse(path, mark,
-                       QStringLiteral("holds a value that is not a character at byte %1 of its "
-                                      "text, which is not valid %2")
-                           .arg(badOffset)
-                           .arg(encodingName(mark)));
-            }
-            return text;
-        }
-    }
-    return QString();
+    QString text;
+    TextDecoder(mark, path).decode(body, text, true);
+    return text;
 }
 
 void TextEncoder::encode(QStringView text, QByteArray& out) {
