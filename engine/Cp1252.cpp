@@ -25,6 +25,18 @@ constexpr std::array<char16_t, 256> makeDecodeTable() {
 
 constexpr std::array<char16_t, 256> DecodeTable = makeDecodeTable();
 
+// The bytes of the row's characters by character (all lie below U+2200); 0 for none.
+constexpr char16_t EncodeLimit = 0x2200;
+constexpr std::array<unsigned char, EncodeLimit> makeEncodeTable() {
+    std::array<unsigned char, EncodeLimit> table{};
+    for (int k = 0; k < 32; ++k) {
+        table[HighRow[k]] = static_cast<unsigned char>(0x80 + k);
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, EncodeLimit> EncodeTable = makeEncodeTable();
+
 }  // namespace
 
 // Text is mostly ASCII: a run of plain bytes is widened by a loop the compiler vectorises, and
@@ -65,12 +77,7 @@ int cp1252Byte(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
         return unit;
     }
-    for (int k = 0; k < 32; ++k) {
-        if (HighRow[k] == unit) {
-            return 0x80 + k;
-        }
-    }
-    return -1;
+    return unit < EncodeLimit && EncodeTable[unit] != 0 ? EncodeTable[unit] : -1;
 }
 
 qsizetype encodeCp1252(QStringView text, char* out) {
