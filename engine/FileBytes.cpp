@@ -94,6 +94,12 @@ qsizetype FileReader::read(char* into, qsizetype size) {
     return readFully(fd_, into, size, path_);
 }
 
+void FileReader::rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) {
+        fail(cannotReadText(path_, errno));
+    }
+}
+
 QByteArray readRegularFile(const QString& path, FileIdentity* seenAtRead) {
     FileReader file(path);
     if (seenAtRead) {

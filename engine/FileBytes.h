@@ -29,6 +29,8 @@ public:
 
     // Fills `into` up to `size` bytes unless the file ends first; the count read, 0 at the end.
     qsizetype read(char* into, qsizetype size);
+    // Back to the file's first byte.
+    void rewind();
     // What the file was when it was opened, before any byte was read.
     const FileIdentity& identity() const { return identity_; }
     qint64 sizeAtOpen() const { return identity_.size; }

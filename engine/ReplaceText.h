@@ -39,8 +39,10 @@ QString OutputPathFor(const OutputOptions& options, const QString& inputPath,
 // inserted text never searched again; an empty find changes nothing.
 void ReplaceAll(QString& text, const QString& find, const QString& replacement);
 
-// The four replace procedures. Each reads its file whole, replaces, and writes the result in the
-// input's own encoding; each reports its own failures through the error trap and returns.
+// The four replace procedures. Each reads its file in pieces, replaces, and writes the result in
+// the input's own encoding, with exactly the result the rules give on the whole text; a file in
+// which nothing was replaced keeps its bytes. Each reports its own failures through the error
+// trap and returns.
 void ReplaceTextInFile(const OutputOptions& options, const QString& path, const QString& findText,
                        const QString& replaceText);
 void ReplaceTextInFileCombo(const OutputOptions& options, const QString& path,

@@ -3,28 +3,12 @@
 #include "FileBytes.h"
 #include "TextCodec.h"
 #include "TextCuts.h"
+#include "TextSource.h"
 
 namespace {
 
 bool isUtf8(TextMark mark) {
     return mark == TextMark::Utf8 || mark == TextMark::Utf8Unmarked;
-}
-
-// The mark test, done on the first bytes of the file as read, and for a file without a mark the
-// test whether it is UTF-8. A file that cannot be read leaves FileIsUnicode and the mark as they
-// were; FileIsUtf8 is cleared before the file is opened.
-QByteArray readAndTestMark(const QString& path, textio::FileIdentity* seenAtRead) {
-    EncodingState& state = encodingState();
-    state.FileIsUtf8 = false;
-    QByteArray bytes = textio::readRegularFile(path, seenAtRead);
-    state.mark =
-        textio::markOf(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)), bytes.size());
-    if (state.mark == TextMark::None) {
-        state.mark = textio::unmarkedEncodingOf(bytes);
-    }
-    state.FileIsUtf8 = state.mark == TextMark::Utf8;
-    state.FileIsUnicode = textio::isUnicodeMark(state.mark);
-    return bytes;
 }
 
 // The format of the line and block readers: the file's own Unicode encoding, or for a file read
@@ -83,10 +67,16 @@ bool IsUnicodeFile(const QString& path) {
 }
 
 QString LoadFileText(const QString& path, textio::FileIdentity* seenAtRead) {
-    const QByteArray bytes = readAndTestMark(path, seenAtRead);
-    const TextMark mark = encodingState().mark;
-    return textio::decodeBody(QByteArrayView(bytes).sliced(textio::markBytesOf(mark).size()), mark,
-                              path);
+    TextSource source(path);
+    if (seenAtRead) {
+        *seenAtRead = source.identity();
+    }
+    QString text;
+    QString piece;
+    while (source.next(piece)) {
+        text.append(piece);
+    }
+    return text;
 }
 
 QStringList LoadFileLines(const QString& path) {

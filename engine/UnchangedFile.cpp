@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "FileBytes.h"
 #include "TextFileAccess.h"
+#include "TextSource.h"
 
 bool IsTheInputItself(const QString& outputPath, const textio::FileIdentity& seenAtRead) {
     struct stat st;
@@ -24,6 +25,9 @@ void LeaveUnchanged(const QString& inputPath, const textio::FileIdentity& seenAt
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (qsizetype n; (n = input.read(buffer.data(), buffer.size())) > 0;) {
         output.write(buffer.constData(), n);
+        if (!pieceHookLetsGoOn()) {
+            return;  // the program is closing: the output stays as it was
+        }
     }
     output.commit(syncsBeforeRename());
 }
