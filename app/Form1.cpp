@@ -10,6 +10,7 @@
 #include "Events.h"
 #include "FileListView.h"
 #include "SkinFramework.h"
+#include "TextSource.h"
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -19,6 +20,8 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     createControls();
     connectHandlers();
+    // A large file of a run is read in pieces; between them the window handles its events.
+    setPieceHook(DoEventsBetweenPieces);
     // The window opens centred on the screen; it is never sized or placed again.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),

@@ -6,6 +6,7 @@
 #include "DuringEvents.h"
 #include "ErrorTrap.h"
 #include "RunFixture.h"
+#include "TextSource.h"
 
 namespace {
 
@@ -242,6 +243,65 @@ TEST_F(RunDuringEvents, ClearListAndDoubleClickWaitWhileTheRunWalks) {
     EXPECT_EQ(reorderAllowed, (QList<bool>{true, true}));
     EXPECT_EQ(FileList::count(*form.ListView1), 2);
     EXPECT_EQ(readBytes(paths[1]), processedOnce(2));
+}
+
+}  // namespace
+
+namespace {
+
+// A large file is read in pieces, and the window handles its events between them too.
+class RunDuringAFile : public RunDuringEvents {
+protected:
+    RunDuringAFile() {
+        saved = pieceCharacters();
+        setPieceCharacters(64);
+        setPieceEventInterval(0);
+    }
+    ~RunDuringAFile() override {
+        setPieceCharacters(saved);
+        setPieceEventInterval(30);
+    }
+    QByteArray bigCard() const {
+        QByteArray bytes;
+        for (int i = 0; i < 200; ++i) {
+            bytes += "N:a" + QByteArray::number(i) + "\r\n";
+        }
+        return bytes;
+    }
+    qsizetype saved = 0;
+};
+
+TEST_F(RunDuringAFile, TheWindowHandlesEventsInsideOneFile) {
+    addFile(QStringLiteral("big.vcf"), bigCard());
+    pair(QStringLiteral("a"), QStringLiteral("aa"));
+    DuringEvents during([&](int) { return false; });
+    run();
+    EXPECT_GT(during.passes(), 10) << "events between the pieces of one file";
+    EXPECT_EQ(readBytes(outFile(QStringLiteral("big.vcf"))),
+              QByteArray(bigCard()).replace("a", "aa"));
+}
+
+TEST_F(RunDuringAFile, ClosingTheWindowMidFileLeavesItAsItWasWithNothingBesideIt) {
+    const QString path = addFile(QStringLiteral("big.vcf"), bigCard());
+    addFile(QStringLiteral("next.vcf"), "N:a\r\n");
+    form.Option5->setChecked(true);
+    pair(QStringLiteral("a"), QStringLiteral("aa"));
+    form.show();
+    DuringEvents during([&](int pass) {
+        if (pass == 3) {  // pass 0 comes before the file, the later ones between its pieces
+            form.close();
+            return true;
+        }
+        return false;
+    });
+    run();
+    EXPECT_EQ(readBytes(path), bigCard());
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("in/next.vcf"))), QByteArray("N:a\r\n"));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("in")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("big.vcf"), QStringLiteral("next.vcf")}));
+    EXPECT_TRUE(fake.messageTexts().isEmpty());
+    EXPECT_TRUE(fake.errorReports().isEmpty());
 }
 
 }  // namespace
