@@ -7,7 +7,8 @@
 // Input: flags, file mode (FuzzInput.h), find length, replacement length, find bytes,
 // replacement bytes, file data. Flags: bits 0-1 the procedure; bit 2 texts as UTF-16 units
 // instead of UTF-8; bit 3 results into the output folder instead of over the original; bit 4
-// an older file already stands at the output path.
+// an older file already stands at the output path; bits 5-7 the engine's piece size (0: its own,
+// else 1 to 64 characters), so that every cut between two pieces is met.
 #include <cstddef>
 #include <cstdint>
 
@@ -16,6 +17,7 @@
 #include "ReferenceCodec.h"
 #include "ReplaceModel.h"
 #include "ReplaceText.h"
+#include "TextSource.h"
 
 namespace {
 
@@ -63,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString replacement = textFromBytes(reader.take(replacementLength), utf16Units);
     const QByteArray input = buildFile(fileMode, reader.rest());
 
+    static const qsizetype ownPieceSize = pieceCharacters();
+    const int pieceBits = flags >> 5;
+    setPieceCharacters(pieceBits == 0 ? ownPieceSize : qsizetype(1) << (pieceBits - 1));
     const auto procedure = static_cast<Procedure>(flags & 3);
     const bool intoFolder = flags & 8;
     const QString path = scratch.inputPath();

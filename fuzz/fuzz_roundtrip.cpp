@@ -10,6 +10,7 @@
 #include "ReferenceCodec.h"
 #include "ReplaceText.h"
 #include "TextFileAccess.h"
+#include "TextSource.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputReader reader(data, size);
     const std::uint8_t mode = reader.byte();
     const QByteArray input = buildFile(mode, reader.rest());
+    // Pieces of 1 to 16 characters, so that every cut between two pieces is met.
+    setPieceCharacters(1 + (mode >> 4));
     const bool valid = referenceDecodeFile(input).has_value();
     const QString path = scratch.inputPath();
     writeFileBytes(path, input);
