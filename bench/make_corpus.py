@@ -7,6 +7,7 @@ addresses end in .example or .test. The same seed always gives the same bytes.
   make_corpus.py --out DIR --kind mixed --count 2000   # realistic mix of encodings
   make_corpus.py --out DIR --kind ansi --count 5000    # windows-1252 only, the speed targets
   make_corpus.py --out DIR --kind big --megabytes 200  # one windows-1252 file, big.vcf
+  make_corpus.py --out DIR --kind big --encoding utf-16le  # the same in UTF-16 LE with its mark
 """
 
 import argparse
@@ -200,15 +201,26 @@ def make_files(out, count, seed, mixed):
             f.write(mark + data)
 
 
-def make_big(out, megabytes, seed):
+# Encodings of the big file: (mark, codec). UTF-8 comes without a mark, as Linux programs write it.
+BIG_ENCODINGS = {
+    "cp1252": (b"", "cp1252"),
+    "utf-8": (b"", "utf-8"),
+    "utf-16le": (b"\xff\xfe", "utf-16-le"),
+}
+
+
+def make_big(out, megabytes, seed, encoding):
     """Whole contacts, some with photos, until the file holds at least that many megabytes."""
     limit = megabytes * 1_000_000
+    mark, codec = BIG_ENCODINGS[encoding]
+    unit = 2 if codec == "utf-16-le" else 1
     rng = random.Random("%d/big" % seed)
-    size, index = 0, 0
+    size, index = len(mark), 0
     with open(os.path.join(out, "big.vcf"), "wb") as big:
+        big.write(mark)
         while size < limit:
-            photo = photo_size(rng, CAP_BYTES, 1) if rng.random() < 0.1 else 0
-            data = card_bytes(rng, False, photo, index, "\r\n", "cp1252")
+            photo = photo_size(rng, CAP_BYTES, unit) if rng.random() < 0.1 else 0
+            data = card_bytes(rng, False, photo, index, "\r\n", codec)
             big.write(data)
             size += len(data)
             index += 1
@@ -220,11 +232,13 @@ def main():
     parser.add_argument("--kind", choices=["mixed", "ansi", "big"], default="mixed")
     parser.add_argument("--count", type=int, default=2000, help="files of mixed/ansi")
     parser.add_argument("--megabytes", type=int, default=200, help="size of the big file")
+    parser.add_argument("--encoding", choices=sorted(BIG_ENCODINGS), default="cp1252",
+                        help="encoding of the big file")
     parser.add_argument("--seed", type=int, default=2021)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     if args.kind == "big":
-        make_big(args.out, args.megabytes, args.seed)
+        make_big(args.out, args.megabytes, args.seed, args.encoding)
     else:
         make_files(args.out, args.count, args.seed, args.kind == "mixed")
     return 0

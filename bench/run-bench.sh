@@ -4,7 +4,11 @@
 # "Performance" section. Everything is made under a temporary folder, never in the repository.
 #
 #   bench/run-bench.sh [--build DIR] [--count N] [--megabytes M] [--mixed N] [--repeat R]
-#                      [--no-files] [--no-big] [--no-mixed] [--keep]
+#                      [--big-encodings "cp1252 utf-8 utf-16le"] [--no-files] [--no-big]
+#                      [--no-mixed] [--keep]
+#
+# The big file (--megabytes, 200 by default; 1000 for the 1 GB figures) is made once in each of
+# the big encodings: windows-1252, UTF-8 without a mark and UTF-16 LE.
 #
 # Every contender works on its own fresh copy of the corpus; the copy is synced to disk before
 # the clock starts. Each contender runs R times (rounds interleave the contenders) and the
@@ -15,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build="$here/../build"
 count=5000
 megabytes=200
+big_encodings="cp1252 utf-8 utf-16le"
 repeat=3
 do_big=1
 do_files=1
@@ -26,6 +31,7 @@ while [[ $# -gt 0 ]]; do
     --build) build=$2; shift 2 ;;
     --count) count=$2; shift 2 ;;
     --megabytes) megabytes=$2; shift 2 ;;
+    --big-encodings) big_encodings=$2; shift 2 ;;
     --repeat) repeat=$2; shift 2 ;;
     --no-big) do_big=0; shift ;;
     --no-files) do_files=0; shift ;;
@@ -158,12 +164,25 @@ target() {
     "$2" "${secs[$2]}" "$ratio" "$3" "$([[ $verdict == 1 ]] && echo ok || echo MISSED)"
 }
 
+# The engine's peak memory with no file at all, for the memory targets.
+idle_kb=0
+measure_idle() {
+  if [[ ${#timer[@]} -gt 0 ]]; then
+    "${timer[@]}" "$work/rss" "$bench" --mode whole --find x --replace y --over > /dev/null 2>&1
+    idle_kb=$(tail -1 "$work/rss")
+  else
+    idle_kb=$("$bench" --mode whole --find x --replace y --over 2>&1 >/dev/null |
+      sed -n 's/.*maxrss_kb=\([0-9]*\).*/\1/p')
+  fi
+}
+
+# memory NAME: peak resident memory at most 64 MB above the program's idle.
 memory() {
-  local ratio
-  ratio=$(calc "${rss[$1]:-0} * 1024 / $corpus_bytes")
-  printf '  %-18s peak %7.1f MB = %4.2f x the file  (at most 6)  %s\n' "$1" \
-    "$(calc "${rss[$1]:-0} / 1024")" "$ratio" \
-    "$([[ $(calc "($ratio <= 6) ? 1 : 0") == 1 ]] && echo ok || echo MISSED)"
+  local above
+  above=$(calc "(${rss[$1]:-0} - $idle_kb) / 1024")
+  printf '  %-18s peak %7.1f MB, %6.1f MB above idle (%.1f MB)  (at most 64)  %s\n' "$1" \
+    "$(calc "${rss[$1]:-0} / 1024")" "$above" "$(calc "$idle_kb / 1024")" \
+    "$([[ $(calc "($above <= 64) ? 1 : 0") == 1 ]] && echo ok || echo MISSED)"
 }
 
 quorvane_contenders() {
@@ -214,20 +233,34 @@ if [[ $do_files == 1 ]]; then
 fi
 
 if [[ $do_big == 1 ]]; then
-  python3 "$here/make_corpus.py" --out "$work/big" --kind big --megabytes "$megabytes"
-  forget
-  order=()
-  baseline_contenders
-  quorvane_contenders ""
-  contender q-whole-nosync ref-whole "$bench" --mode whole --find "$whole_find" \
-    --replace "$whole_repl" --over --no-sync
-  run_set "one big windows-1252 file" "$work/big"
-  echo "targets (at least as fast as sed -i, peak memory at most 6 x the file):"
-  target q-whole sed-whole 1.0
-  target q-sets sed-sets 1.0
-  target q-fields sed-whole 1.0
-  target q-values sed-values 1.0
-  for name in q-whole q-sets q-fields q-values; do memory "$name"; done
+  measure_idle
+  for encoding in $big_encodings; do
+    rm -rf "$work/big"
+    python3 "$here/make_corpus.py" --out "$work/big" --kind big --megabytes "$megabytes" \
+      --encoding "$encoding"
+    forget
+    order=()
+    # sed -i and the yardstick take bytes: they stand for the speed targets of windows-1252.
+    if [[ $encoding == cp1252 ]]; then compare=1; baseline_contenders; else compare=0; fi
+    quorvane_contenders ""
+    quorvane_contenders "-nosync" --no-sync
+    run_set "one big $encoding file" "$work/big"
+    if [[ $encoding == cp1252 ]]; then
+      echo "targets (synced at most as slow as sed -i, --no-sync at most 0.8 of it):"
+      target q-whole sed-whole 1.0
+      target q-sets sed-sets 1.0
+      target q-fields sed-whole 1.0
+      target q-values sed-values 1.0
+      target q-whole-nosync sed-whole 0.8
+      target q-sets-nosync sed-sets 0.8
+      target q-fields-nosync sed-whole 0.8
+      target q-values-nosync sed-values 0.8
+    fi
+    echo "memory targets:"
+    for name in q-whole q-sets q-fields q-values; do memory "$name"; done
+  done
+  rm -rf "$work/big" "$work/run"
+  compare=1
 fi
 
 if [[ $do_mixed == 1 ]]; then
