@@ -167,12 +167,14 @@ target() {
 # The engine's peak memory with no file at all, for the memory targets.
 idle_kb=0
 measure_idle() {
+  mkdir -p "$work/idle"
+  printf 'N:x\r\n' > "$work/idle/idle.vcf"
+  local -a line=("$bench" --mode whole --find x --replace y --over --no-sync "$work/idle/idle.vcf")
   if [[ ${#timer[@]} -gt 0 ]]; then
-    "${timer[@]}" "$work/rss" "$bench" --mode whole --find x --replace y --over > /dev/null 2>&1
+    "${timer[@]}" "$work/rss" "${line[@]}" > /dev/null 2>&1
     idle_kb=$(tail -1 "$work/rss")
   else
-    idle_kb=$("$bench" --mode whole --find x --replace y --over 2>&1 >/dev/null |
-      sed -n 's/.*maxrss_kb=\([0-9]*\).*/\1/p')
+    idle_kb=$("${line[@]}" 2>&1 >/dev/null | sed -n 's/.*maxrss_kb=\([0-9]*\).*/\1/p')
   fi
 }
 
