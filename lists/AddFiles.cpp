@@ -55,10 +55,11 @@ void LoadListFromFile(FileListView& list, const QString& path) {
         showMessage(QStringLiteral("File not found"));
         return;
     }
-    const QStringList lines = LoadListFileLines(path);
-    for (const QString& line : lines) {
+    QStringList entries;
+    for (const QString& line : LoadListFileLines(path)) {
         if (!HoldsOnlySpaces(line)) {
-            FileList::append(list, line);
+            entries << line;
         }
     }
+    FileList::appendAll(list, entries);
 }

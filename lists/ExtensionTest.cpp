@@ -75,15 +75,17 @@ void ValidateListFiles(FileListView& list) {
     if (!remove) {
         return;
     }
-    // From the highest position down, so that no removal moves a position still to go. An entry
-    // that is no longer the one named (the list changed meanwhile) is left alone.
-    for (qsizetype k = failingPositions.size() - 1; k >= 0; --k) {
+    // An entry that is no longer the one named (the list changed meanwhile) is left alone; the
+    // others go from the highest position down, so that no removal moves a position still to go.
+    QList<int> removable;
+    for (qsizetype k = 0; k < failingPositions.size(); ++k) {
         trap.step(4, [&] {
             const int position = failingPositions[k];
             if (position <= FileList::count(list) &&
                 FileList::entryText(list, position) == failingTexts[k]) {
-                FileList::removeAt(list, position);
+                removable << position;
             }
         });
     }
+    trap.step(4, [&] { FileList::removePositions(list, removable); });
 }

@@ -6,6 +6,26 @@
 namespace FileList {
 
 namespace {
+
+constexpr int EntryType = QTreeWidgetItem::UserType + 1;
+
+class Entry : public QTreeWidgetItem {
+public:
+    explicit Entry(const QString& text) : QTreeWidgetItem(QStringList{text}, EntryType) {}
+    const quint64 id = ++lastId;
+    // Set by removePositions just before it gathers the entries that leave behind the others.
+    bool leaving = false;
+
+    // The list is never sorted by its texts; the one sort is removePositions' gathering, in
+    // which the entries that stay go before those that leave, each group in its own order.
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return !leaving && other.type() == EntryType && static_cast<const Entry&>(other).leaving;
+    }
+
+private:
+    static inline quint64 lastId = 0;
+};
+
 void checkPosition(const FileListView& list, int position) {
     if (position < 1 || position > count(list)) {
         fail(QStringLiteral("Index out of bounds: the file list has no entry %1").arg(position));
@@ -22,13 +42,49 @@ QString entryText(const FileListView& list, int position) {
 }
 
 void append(FileListView& list, const QString& text) {
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    list.addTopLevelItem(item);
+    list.addTopLevelItem(new Entry(text));
+}
+
+void appendAll(FileListView& list, const QStringList& texts) {
+    QList<QTreeWidgetItem*> entries;
+    entries.reserve(texts.size());
+    for (const QString& text : texts) {
+        entries.append(new Entry(text));
+    }
+    list.addTopLevelItems(entries);
 }
 
 void removeAt(FileListView& list, int position) {
     checkPosition(list, position);
     delete list.takeTopLevelItem(position - 1);
+}
+
+void removePositions(FileListView& list, const QList<int>& ascendingPositions) {
+    for (qsizetype k = 0; k < ascendingPositions.size(); ++k) {
+        checkPosition(list, ascendingPositions[k]);
+        if (k > 0 && ascendingPositions[k] <= ascendingPositions[k - 1]) {
+            fail(QStringLiteral("The positions to remove are not in ascending order"));
+        }
+    }
+    const qsizetype leaving = ascendingPositions.size();
+    if (leaving == 0) {
+        return;
+    }
+    // Each removal costs Qt a walk over its list of entries behind the removed one and over the
+    // model indexes it keeps up to date. One run of neighbours goes at once; scattered entries
+    // are first gathered behind the others by a stable sort, which keeps the model indexes that
+    // Qt and the drag hold (selection, dragged entry) on their entries, and then go at once.
+    // Either way Qt deletes the run from its last entry up.
+    const int first = ascendingPositions.first();
+    if (ascendingPositions.last() - first + 1 != leaving) {
+        for (int position : ascendingPositions) {
+            static_cast<Entry*>(entryAt(list, position))->leaving = true;
+        }
+        list.invisibleRootItem()->sortChildren(0, Qt::AscendingOrder);
+        list.model()->removeRows(count(list) - int(leaving), int(leaving));
+    } else {
+        list.model()->removeRows(first - 1, int(leaving));
+    }
 }
 
 void clear(FileListView& list) {
@@ -53,6 +109,10 @@ int positionOf(const FileListView& list, const QTreeWidgetItem* entry) {
 
 void setEntryText(QTreeWidgetItem& entry, const QString& text) {
     entry.setText(0, text);
+}
+
+quint64 entryId(const QTreeWidgetItem& entry) {
+    return entry.type() == EntryType ? static_cast<const Entry&>(entry).id : 0;
 }
 
 QTreeWidgetItem* selectedEntry(const FileListView& list) {

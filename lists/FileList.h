@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class FileListView;
 class QTreeWidgetItem;
@@ -14,8 +16,15 @@ int count(const FileListView& list);
 // The text at position i (1 to count); a position outside that range throws Failure.
 QString entryText(const FileListView& list, int position);
 void append(FileListView& list, const QString& text);
+// Appends every text in order, as append does one by one, in one step of the list view.
+void appendAll(FileListView& list, const QStringList& texts);
 // Removes the entry at position i (1 to count); outside that range throws Failure.
 void removeAt(FileListView& list, int position);
+// Removes the entries at the given positions (ascending, each 1 to count, none twice) from the
+// highest down; neighbouring positions go in one step, so the cost follows the removed entries,
+// not the list. A position outside the range, or out of order, throws Failure before anything is
+// removed.
+void removePositions(FileListView& list, const QList<int>& ascendingPositions);
 void clear(FileListView& list);
 
 // The entry at position i (1 to count); outside that range throws Failure.
@@ -25,6 +34,9 @@ QTreeWidgetItem* entryAtPoint(const FileListView& list, const QPoint& viewportPo
 // The position (1 to count) of an entry, or 0 when it is not (or no longer) in the list.
 int positionOf(const FileListView& list, const QTreeWidgetItem* entry);
 void setEntryText(QTreeWidgetItem& entry, const QString& text);
+// A number that no other entry of this program's life carries (never 0), so a command that lets
+// events run meanwhile can recognise the entries it met without holding on to them.
+quint64 entryId(const QTreeWidgetItem& entry);
 // The selected entry, or nullptr when none is selected.
 QTreeWidgetItem* selectedEntry(const FileListView& list);
 void select(FileListView& list, QTreeWidgetItem* entry);

@@ -1,8 +1,7 @@
 #include "FileListFilters.h"
 
 #include <QList>
-#include <QPersistentModelIndex>
-#include <algorithm>
+#include <QSet>
 
 #include "Events.h"
 #include "FileList.h"
@@ -21,7 +20,9 @@ bool removeMatching(FileListView& list, const QString& text, bool removeWhenCont
         return containsIgnoringCase(entryText, lowered) == removeWhenContained;
     };
 
-    QList<QPersistentModelIndex> found;
+    // The entries that matched, by their ids: entries may be removed or appended while the
+    // window handles events, and a removed entry's id is never given to another.
+    QSet<quint64> found;
     {
         // No reorder while the entries are tested one by one between events.
         FileList::OrderLock lock(list);
@@ -32,26 +33,23 @@ bool removeMatching(FileListView& list, const QString& text, bool removeWhenCont
             }
             QTreeWidgetItem* entry = FileList::entryAt(list, i);
             if (matches(entry->text(0))) {
-                found.append(QPersistentModelIndex(list.indexOfEntry(entry)));
+                found.insert(FileList::entryId(*entry));
             }
         }
     }
 
-    // Entries removed meanwhile have invalid indexes now; an entry met twice (the list shrank
-    // above it) is removed once. The rest go from the highest position down, so each removal
-    // leaves the positions still to be removed as they are.
-    QList<int> rows;
-    for (const QPersistentModelIndex& index : found) {
-        if (index.isValid() && matches(list.entryOfIndex(index)->text(0))) {
-            rows.append(index.row());
+    // Entries removed meanwhile are no longer met; an entry met twice (the list shrank above it)
+    // is removed once. The rest go from the highest position down, so each removal leaves the
+    // positions still to be removed as they are.
+    QList<int> positions;
+    const int now = FileList::count(list);
+    for (int i = 1; i <= now; ++i) {
+        const QTreeWidgetItem* entry = FileList::entryAt(list, i);
+        if (found.contains(FileList::entryId(*entry)) && matches(entry->text(0))) {
+            positions.append(i);
         }
     }
-    found.clear();  // persistent indexes would be updated at every removal
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (int row : rows) {
-        FileList::removeAt(list, row + 1);
-    }
+    FileList::removePositions(list, positions);
     return true;
 }
 

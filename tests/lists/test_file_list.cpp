@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPersistentModelIndex>
+
 #include "Failure.h"
 #include "FileList.h"
 #include "FileListView.h"
@@ -36,6 +38,82 @@ TEST(FileList, SelectedEntryIsTheListSelectionOrNone) {
     EXPECT_EQ(FileList::selectedEntry(list), FileList::entryAt(list, 2));
     FileList::clear(list);
     EXPECT_EQ(FileList::selectedEntry(list), nullptr);
+}
+
+QStringList textsOf(const FileListView& list) {
+    QStringList texts;
+    for (int i = 1; i <= FileList::count(list); ++i) {
+        texts << FileList::entryText(list, i);
+    }
+    return texts;
+}
+
+void fillNumbered(FileListView& list, int count) {
+    for (int i = 1; i <= count; ++i) {
+        FileList::append(list, QString::number(i));
+    }
+}
+
+TEST(FileList, RemovingSeveralPositionsKeepsTheOthersInTheirOrder) {
+    const struct {
+        const char* name;
+        QList<int> positions;
+        const char* after;
+    } cases[] = {
+        {"scattered", {2, 5, 9}, "1 3 4 6 7 8 10"},
+        {"one run in the middle", {4, 5, 6}, "1 2 3 7 8 9 10"},
+        {"runs at both ends", {1, 2, 9, 10}, "3 4 5 6 7 8"},
+        {"every second", {1, 3, 5, 7, 9}, "2 4 6 8 10"},
+        {"all", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""},
+        {"none", {}, "1 2 3 4 5 6 7 8 9 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileListView list;
+        fillNumbered(list, 10);
+        FileList::removePositions(list, c.positions);
+        EXPECT_EQ(textsOf(list).join(QLatin1Char(' ')).toStdString(), c.after);
+    }
+}
+
+TEST(FileList, PositionsThatCannotAllBeRemovedRemoveNothing) {
+    for (const QList<int>& positions :
+         {QList<int>{2, 11}, QList<int>{0, 3}, QList<int>{5, 3}, QList<int>{4, 4}}) {
+        FileListView list;
+        fillNumbered(list, 10);
+        EXPECT_THROW(FileList::removePositions(list, positions), Failure);
+        EXPECT_EQ(FileList::count(list), 10);
+    }
+}
+
+// The drag and the view hold entries by model index: an entry that stays must still be the one
+// they hold after others around it went, and so must the selection.
+TEST(FileList, EntriesThatStayKeepTheirSelectionAndTheIndexesHeldOnThem) {
+    FileListView list;
+    fillNumbered(list, 10);
+    FileList::select(list, FileList::entryAt(list, 6));
+    const QPersistentModelIndex held(list.indexOfEntry(FileList::entryAt(list, 8)));
+    const QPersistentModelIndex gone(list.indexOfEntry(FileList::entryAt(list, 3)));
+    FileList::removePositions(list, {1, 3, 7, 10});
+    EXPECT_EQ(FileList::selectedEntry(list)->text(0), QStringLiteral("6"));
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(list.entryOfIndex(held)->text(0), QStringLiteral("8"));
+    EXPECT_EQ(held.row(), 4);
+    EXPECT_FALSE(gone.isValid());
+}
+
+TEST(FileList, EntryIdsAreNeverGivenTwice) {
+    FileListView list;
+    FileList::append(list, QStringLiteral("/a/same.vcf"));
+    const quint64 first = FileList::entryId(*FileList::entryAt(list, 1));
+    FileList::removeAt(list, 1);
+    FileList::appendAll(list, {QStringLiteral("/a/same.vcf"), QStringLiteral("/a/same.vcf")});
+    const quint64 second = FileList::entryId(*FileList::entryAt(list, 1));
+    const quint64 third = FileList::entryId(*FileList::entryAt(list, 2));
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, second);
+    EXPECT_NE(third, first);
 }
 
 TEST(FileList, ReorderIsRefusedWhileAnyWalkHoldsTheOrder) {
