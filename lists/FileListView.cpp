@@ -25,7 +25,10 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
-    emit listDoubleClicked();
+    // The right and middle buttons are for other gestures; only a left double-click removes.
+    if (event->button() == Qt::LeftButton) {
+        emit listDoubleClicked();
+    }
 }
 
 void FileListView::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,7 @@ public:
     QTreeWidgetItem* entryOfIndex(const QModelIndex& index) const { return itemFromIndex(index); }
 
 signals:
-    // A double-click anywhere on the list, on an entry or not.
+    // A double-click of the left button anywhere on the list, on an entry or not.
     void listDoubleClicked();
     // The press, every move (also without a button, in viewport coordinates) and the release of
     // any mouse button over the list; a press on an entry emits itemPressed after mouseDown.

@@ -116,11 +116,20 @@ TEST_F(FileListCommands, DoubleClickRemovesTheSelectedEntryOnly) {
     form.ListView1_DblClick();  // nothing selected
     EXPECT_EQ(FileList::count(*form.ListView1), 3);
 
-    // A real double-click on the third entry: the press selects it, the double-click removes it.
+    // A real double-click on the third entry: the press selects it, a left double-click removes
+    // it; the other buttons select it and remove nothing.
     form.show();
-    QTreeWidgetItem* third = FileList::entryAt(*form.ListView1, 3);
-    const QPoint at = form.ListView1->visualItemRect(third).center();
-    QTest::mouseDClick(form.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const struct {
+        Qt::MouseButton button;
+        int countAfter;
+    } clicks[] = {{Qt::RightButton, 3}, {Qt::MiddleButton, 3}, {Qt::LeftButton, 2}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.button);
+        QTreeWidgetItem* third = FileList::entryAt(*form.ListView1, 3);
+        const QPoint at = form.ListView1->visualItemRect(third).center();
+        QTest::mouseDClick(form.ListView1->viewport(), click.button, Qt::NoModifier, at);
+        EXPECT_EQ(FileList::count(*form.ListView1), click.countAfter);
+    }
     EXPECT_EQ(texts(), (QStringList{abc, other}));
     EXPECT_TRUE(fake.shown.isEmpty());
 }
