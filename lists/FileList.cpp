@@ -97,6 +97,10 @@ QTreeWidgetItem* entryAt(const FileListView& list, int position) {
 }
 
 QTreeWidgetItem* entryAtPoint(const FileListView& list, const QPoint& viewportPoint) {
+    // Qt answers for points beyond the viewport too, with the rows scrolled out of sight there.
+    if (!list.viewport()->rect().contains(viewportPoint)) {
+        return nullptr;
+    }
     return list.itemAt(viewportPoint);
 }
 

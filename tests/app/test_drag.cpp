@@ -134,3 +134,46 @@ TEST_F(DragTest, ARemovedDraggedEntryCountsAsNoneUntilTheNextItemClick) {
 }
 
 }  // namespace
+
+// With the button held, the list keeps getting the moves after the pointer left it; past an edge
+// lie rows the user cannot see, and no entry may travel there or be exchanged with them.
+TEST_F(DragTest, MovesPastTheListsEdgesExchangeWithNoRowOutOfSight) {
+    fill(60);
+    list().scrollToItem(entry(30), QAbstractItemView::PositionAtCenter);
+    const QRect inside = viewport().rect();
+    const int firstShown = FileList::positionOf(list(), list().itemAt(5, 1));
+    // The last entry whose middle is in sight, so a press there reaches it.
+    const int lastShown = FileList::positionOf(list(), list().itemAt(5, inside.bottom())) - 1;
+    ASSERT_GT(firstShown, 1);
+    ASSERT_LT(lastShown, 60);
+    const std::string before = texts();
+    const struct {
+        const char* name;
+        int pressed;
+        QList<QPoint> moves;
+    } cases[] = {
+        {"above the top edge", firstShown, {{5, -1}, {5, -30}, {5, -400}}},
+        {"below the bottom edge",
+         lastShown,
+         {{5, inside.bottom() + 1}, {5, inside.bottom() + 30}, {5, inside.bottom() + 400}}},
+        {"beside the list", firstShown + 2, {{-5, centreOf(firstShown + 3).y()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        press(c.pressed);
+        for (const QPoint& point : c.moves) {
+            QMouseEvent event(QEvent::MouseMove, point, viewport().mapToGlobal(point), Qt::NoButton,
+                              held, Qt::NoModifier);
+            QApplication::sendEvent(&viewport(), &event);
+        }
+        EXPECT_EQ(texts(), before);
+        EXPECT_EQ(dragged(), c.pressed);
+        // Back over an entry in sight, the drag goes on.
+        moveOver(c.pressed + (c.pressed == lastShown ? -1 : 1));
+        EXPECT_NE(texts(), before);
+        release();
+        FileList::clear(list());
+        fill(60);
+        list().scrollToItem(entry(30), QAbstractItemView::PositionAtCenter);
+    }
+}
