@@ -15,6 +15,11 @@ public:
                             const QString& startFolder) override;
 };
 
-// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|" becomes Qt's "Text Files (*.txt);;All Files
-// (*.*)": the patterns in brackets behind each name, shown once.
+// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|" becomes Qt's "Text Files (*.txt) (*.txt);;All
+// Files (*.*) (*)": each description as given, with the patterns Qt reads in brackets behind it
+// ("*.*" as "*", every file); the chooser hides those brackets, so it shows the descriptions.
 QString qtFilterFromClassic(const QString& classicFilter);
+
+// The title, start folder and filter of a request on Qt's file chooser.
+class QFileDialog;
+void configureFileChooser(QFileDialog& chooser, const FileChooserRequest& request);

@@ -2,7 +2,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 
+#include "ChooserSelection.h"
 #include "QtDialogs.h"
 
 QString qtFilterFromClassic(const QString& classicFilter) {
@@ -12,47 +15,88 @@ QString qtFilterFromClassic(const QString& classicFilter) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) {
             continue;
         }
-        // Qt shows the name as it stands and reads the patterns from its last brackets, so a
-        // name that already shows its patterns gets them once, blank-separated.
-        QString name = parts[i];
-        const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
-        if (name.endsWith(shown)) {
-            name.chop(shown.size());
-            while (name.endsWith(QLatin1Char(' '))) {
-                name.chop(1);
+        // "*.*" stands for every file, also one whose name has no dot; to Qt it means a dot.
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            if (pattern == QStringLiteral("*.*")) {
+                pattern = QStringLiteral("*");
             }
         }
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }
 
+void configureFileChooser(QFileDialog& chooser, const FileChooserRequest& request) {
+    chooser.setWindowTitle(request.title);
+    if (!request.initialFolder.isEmpty()) {
+        chooser.setDirectory(request.initialFolder);
+    }
+    // Qt's own dialog on every desktop, so that its name box can be checked; the patterns that
+    // qtFilterFromClassic puts behind each description are not shown, only the description.
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setOption(QFileDialog::HideNameFilterDetails);
+    chooser.setNameFilter(qtFilterFromClassic(request.filter));
+}
+
+namespace {
+
+// Qt's chooser takes the files that its list shows selected, and a typed name that names no
+// file may simply be left out; this one names such files and stays open until they are mended.
+// The typed names are what it gives back, from whichever folders they come.
+class OpenChooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QStringList chosenFiles() const { return typed_.isEmpty() ? selectedFiles() : typed_; }
+
+protected:
+    void accept() override {
+        typed_.clear();
+        const auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameBox && !nameBox->text().trimmed().isEmpty()) {
+            const QStringList names =
+                TypedChooserNames(nameBox->text(), directory().absolutePath());
+            QStringList missing;
+            for (const QString& name : names) {
+                if (!QFileInfo::exists(name)) {
+                    missing << name;
+                }
+            }
+            if (!missing.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(), MissingChosenFilesMessage(missing));
+                return;
+            }
+            typed_ = names;
+        }
+        QFileDialog::accept();  // a typed folder opens it instead of closing
+    }
+
+private:
+    QStringList typed_;
+};
+
+}  // namespace
+
 QString QtDialogs::openFileChooser(const FileChooserRequest& request) {
-    QFileDialog chooser(QApplication::activeWindow(), request.title, request.initialFolder,
-                        qtFilterFromClassic(request.filter));
+    OpenChooser chooser(QApplication::activeWindow());
+    configureFileChooser(chooser, request);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles
                                             : QFileDialog::ExistingFile);
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+    if (chooser.exec() != QDialog::Accepted) {
         return QString();
     }
-    const QStringList files = chooser.selectedFiles();
-    if (files.size() == 1) {
-        return QDir::toNativeSeparators(files.first());
+    QStringList files = chooser.chosenFiles();
+    if (!request.multiSelect) {
+        files = files.mid(0, 1);
     }
-    // Several files: the folder, then every name, separated by NUL.
-    QStringList result{QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath())};
-    for (const QString& file : files) {
-        result << QFileInfo(file).fileName();
-    }
-    return result.join(QChar(u'\0'));
+    return QDir::toNativeSeparators(ChooserResultFromFiles(files));
 }
 
 QString QtDialogs::saveFileChooser(const FileChooserRequest& request) {
-    QFileDialog chooser(QApplication::activeWindow(), request.title, request.initialFolder,
-                        qtFilterFromClassic(request.filter));
+    QFileDialog chooser(QApplication::activeWindow());
+    configureFileChooser(chooser, request);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
     // The program asks its own overwrite question.

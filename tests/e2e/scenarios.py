@@ -28,6 +28,7 @@ def right_button(row):
     return (px(120 + 3840 + 120), px(ROW_TOPS[row]), px(3840), px(405))
 
 
+ADD_FILES = left_button(0)
 ADD_ALL_IN_FOLDER = right_button(0)
 LOAD_LIST = left_button(1)
 LOAD_SAMPLES = right_button(3)
@@ -86,6 +87,44 @@ def choose_in_file_dialog(app: Program, title: str, path: str) -> None:
     app.type_text(path, into=box)
     app.key("Return", into=box)
     app.wait_gone(box)
+
+
+def scenario_chooser_folders(app: Program, work: str) -> None:
+    """Two files typed from two folders in one "Add VCF File(s)" chooser are each listed under
+    their own path: a run over the originals changes those two and not the file of the second
+    name in the first folder. A typed name of a missing file keeps the chooser open with a word."""
+    title = "Add File(s) - Hold Ctrl to select multiple files"
+    card = b"BEGIN:VCARD\r\nFN:Ann\r\nEND:VCARD\r\n"
+    chosen = [os.path.join(work, "d", "a", "x.vcf"), os.path.join(work, "d", "b", "y.vcf")]
+    decoy = os.path.join(work, "d", "a", "y.vcf")
+    for path in chosen + [decoy]:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(card)
+    app.start()
+    app.click_rect(*ADD_FILES)
+    chooser = app.wait_window(title)
+    missing = os.path.join(work, "d", "b", "missing.vcf")
+    app.type_text(f'"{chosen[0]}" "{missing}"', into=chooser)
+    app.key("Return", into=chooser)
+    warning = app.wait_window(title, exclude=(chooser,))
+    app.key("Return", into=warning)
+    app.wait_gone(warning)
+    assert chooser in app.visible_windows(), "the chooser closed over a missing name"
+    app.key("ctrl+a", into=chooser)
+    app.type_text(" ".join(f'"{path}"' for path in chosen), into=chooser)
+    app.key("Return", into=chooser)
+    app.wait_gone(chooser)
+    app.click_rect(*TAB_SINGLE_FIND)
+    app.type_text("Ann")
+    app.click_rect(*OPTION5)  # results over the files themselves
+    app.click_rect(*START_REPLACING)
+    app.answer_box("Quorvane", "Return")  # "Done."
+    for path in chosen:
+        assert open(path, "rb").read() == replaced(card, [("Ann", "")]), f"{path} was not run"
+    assert open(decoy, "rb").read() == card, "a file nobody chose was changed"
+    app.close()
+    assert app.wait_exit() == 0
 
 
 def scenario_close_during_run(app: Program, work: str) -> None:
@@ -326,6 +365,7 @@ def scenario_refused_file(app: Program, work: str) -> None:
 
 
 SCENARIOS = {
+    "chooser-folders": scenario_chooser_folders,
     "refused-file": scenario_refused_file,
     "sets": scenario_sets,
     "samples": scenario_samples,

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "AddFiles.h"
+#include "ChooserSelection.h"
 #include "Failure.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
@@ -38,6 +39,21 @@ TEST(ChosenPaths, OnePathStaysAsItIsAndSeveralJoinTheFolderAndEachName) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChosenPaths(c.result), c.paths) << c.result.toStdString();
+    }
+}
+
+// Whatever folders the chosen files come from, each reaches the list under its own full path.
+TEST(ChosenPaths, EveryFileTheChooserGivesBackIsListedUnderItsOwnPath) {
+    const QList<QStringList> selections = {
+        {QStringLiteral("/d/a/x.vcf"), QStringLiteral("/d/b/y.vcf")},
+        {QStringLiteral("/d/b/y.vcf"), QStringLiteral("/d/a/x.vcf"), QStringLiteral("/d/a/z.vcf")},
+        {QStringLiteral("/home/x.vcf"), QStringLiteral("/tmp/deep/er/y.vcf")},
+        {QStringLiteral("/x.vcf"), QStringLiteral("/d/y.vcf")},
+        {QStringLiteral("/d/x.vcf")},
+    };
+    for (const QStringList& files : selections) {
+        EXPECT_EQ(ChosenPaths(ChooserResultFromFiles(files)), files)
+            << files.join(u' ').toStdString();
     }
 }
 
