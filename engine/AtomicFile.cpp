@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -55,6 +56,27 @@ QByteArray resolveLinks(const QByteArray& name, const QString& path) {
         }
     }
     fail(cannotWriteText(path, ELOOP));
+}
+
+// The target's extended attributes go with its content: its access list among them (a file
+// shared with one more user stays shared) and the tags a desktop puts on files. An attribute
+// the new file cannot take (one only the system sets, a file system without them) is passed over.
+void copyAttributes(const QByteArray& from, int to) {
+    QByteArray names(qMax<ssize_t>(::listxattr(from.constData(), nullptr, 0), 0), '\0');
+    const ssize_t listed = ::listxattr(from.constData(), names.data(), names.size());
+    if (listed <= 0) {
+        return;
+    }
+    names.truncate(listed);
+    for (const QByteArray& key : names.split('\0')) {
+        QByteArray value(
+            qMax<ssize_t>(::getxattr(from.constData(), key.constData(), nullptr, 0), 0), '\0');
+        const ssize_t n = ::getxattr(from.constData(), key.constData(), value.data(), value.size());
+        if (!key.isEmpty() && n >= 0) {
+            [[maybe_unused]] const int ignored =
+                ::fsetxattr(to, key.constData(), value.constData(), static_cast<size_t>(n), 0);
+        }
+    }
 }
 
 mode_t newFileMode() {
@@ -139,6 +161,7 @@ void AtomicFile::commit(bool sync) {
             // Not allowed to give the file away: keep at least its group when we belong to it.
             [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), group_);
         }
+        copyAttributes(target_, fd);  // after the owner, whose change would drop some of them
     }
     // After the owner, since a change of owner clears the set-id bits.
     if (::fchmod(fd, mode_) != 0) {

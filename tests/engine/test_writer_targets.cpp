@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "ChildProcess.h"
 #include "EngineTestSupport.h"
+#include "TemporaryFile.h"
 #include "TestFiles.h"
 #include "TextFileAccess.h"
 
@@ -73,6 +75,40 @@ TEST_F(WriterTargets, KeepsTheOwnerGroupAndSetIdBitsOfAFileItReplaces) {
         EXPECT_EQ(st.st_gid, group) << std::oct << mode;
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
     }
+}
+
+TEST_F(WriterTargets, KeepsTheAccessListAndTheOtherAttributesOfAFileItReplaces) {
+    // An access list that lets one more user write (owner rw, nobody rw, group r, mask rw,
+    // others r), as setfacl makes it, and a desktop's tag on the file.
+    const QByteArray name = QFile::encodeName(target);
+    const auto entry = [](int tag, int perm, quint32 id) {
+        return bytesOf({tag & 0xFF, tag >> 8, perm, 0, int(id & 0xFF), int((id >> 8) & 0xFF),
+                        int((id >> 16) & 0xFF), int(id >> 24)});
+    };
+    const quint32 noId = 0xFFFFFFFF;
+    const QByteArray acl = bytesOf({2, 0, 0, 0}) + entry(0x01, 6, noId) + entry(0x02, 6, 65534) +
+                           entry(0x04, 4, noId) + entry(0x10, 6, noId) + entry(0x20, 4, noId);
+    const QByteArray tag = "work,family";
+    writeBytes(target, "old");
+    ASSERT_EQ(
+        ::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), acl.size(), 0), 0);
+    ASSERT_EQ(::setxattr(name.constData(), "user.xdg.tags", tag.constData(), tag.size(), 0), 0);
+    const auto attribute = [&](const char* key) {
+        QByteArray value(256, '\0');
+        const ssize_t n = ::getxattr(name.constData(), key, value.data(), value.size());
+        return n < 0 ? QByteArray() : value.left(n);
+    };
+    const QByteArray aclBefore = attribute("system.posix_acl_access");
+    const mode_t modeBefore = modeOf(target);
+    for (bool unnamed : {true, false}) {
+        textio::setUnnamedTemporaryFiles(unnamed);
+        WriteTextFile(u"new"_s, target, 1);
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(attribute("system.posix_acl_access"), aclBefore) << unnamed;
+        EXPECT_EQ(attribute("user.xdg.tags"), tag) << unnamed;
+        EXPECT_EQ(modeOf(target), modeBefore) << unnamed;
+    }
+    textio::setUnnamedTemporaryFiles(true);
 }
 
 TEST_F(WriterTargets, ASymlinkThatLeadsNowhereIsRefused) {
