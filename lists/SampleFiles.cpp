@@ -20,6 +20,24 @@ QString samplesFolder() {
 
 }  // namespace
 
+QStringList SnapshotPaths(const QString& snapshot, const QString& samplesFolderPath) {
+    if (snapshot.isEmpty()) {
+        return {};
+    }
+    // Every path begins with the samples folder of the start that took the snapshot, and a name
+    // holds no "/": so a joint is a "|" followed by that folder, or at least by a "/".
+    const QString prefix = samplesFolderPath + QLatin1Char('/');
+    const QString joint = PathJoint + (snapshot.startsWith(prefix) ? prefix : QStringLiteral("/"));
+    QStringList paths;
+    qsizetype from = 0;
+    for (qsizetype at = snapshot.indexOf(joint); at >= 0; at = snapshot.indexOf(joint, from)) {
+        paths << snapshot.mid(from, at - from);
+        from = at + 1;
+    }
+    paths << snapshot.mid(from);
+    return paths;
+}
+
 void SaveSampleSnapshot() {
     const QString folder = samplesFolder();
     const QStringList names = GetFilesInFolder(folder, QStringLiteral("*.*"));
@@ -41,8 +59,7 @@ void LoadSampleFiles(FileListView& list) {
     if (programClosing()) {
         return;
     }
-    const QStringList parts = snapshot.isEmpty() ? QStringList() : snapshot.split(PathJoint);
-    for (const QString& part : parts) {
+    for (const QString& part : SnapshotPaths(snapshot, samplesFolder())) {
         if (PathExists(part) && !IsInList(list, part)) {
             FileList::append(list, part);
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class FileListView;
 
 // The sample files in the "Samples" folder beside the program. The first start takes a snapshot
@@ -10,6 +13,11 @@ class FileListView;
 // text when it holds no file or is missing). The setting is written last, so a failure leaves
 // it as it was. Nothing is written once the program is closing.
 void SaveSampleSnapshot();
+
+// The paths of an unscrambled snapshot, also when a path holds "|" itself: the joints are the
+// "|" that come before the samples folder's path (when the snapshot names the given samples
+// folder, else before a "/"). The empty text has none.
+QStringList SnapshotPaths(const QString& snapshot, const QString& samplesFolderPath);
 
 // Appends the snapshot's paths that exist and are not yet listed, in snapshot order, then asks
 // whether to open the "Samples" folder in the file manager. Stops, asking nothing, when the

@@ -176,6 +176,54 @@ TEST_F(SampleFilesTest, PathsOutsideTheWesternCodePageSurviveTheSnapshot) {
     EXPECT_EQ(entries(), QStringList{path});
 }
 
+TEST(SnapshotPaths, APathThatHoldsABarStaysWhole) {
+    const QString samples = QStringLiteral("/opt/q|r/Samples");
+    const struct {
+        const char* name;
+        QString samples;
+        QString snapshot;
+        QStringList paths;
+    } cases[] = {
+        {"empty", samples, QString(), {}},
+        {"one path",
+         samples,
+         QStringLiteral("/opt/q|r/Samples/a.vcf"),
+         {QStringLiteral("/opt/q|r/Samples/a.vcf")}},
+        {"bars in the folder and in names",
+         samples,
+         QStringLiteral("/opt/q|r/Samples/a|b.vcf|/opt/q|r/Samples/|c|.vcf|/opt/q|r/Samples/d.vcf"),
+         {QStringLiteral("/opt/q|r/Samples/a|b.vcf"), QStringLiteral("/opt/q|r/Samples/|c|.vcf"),
+          QStringLiteral("/opt/q|r/Samples/d.vcf")}},
+        {"a folder name that ends with a bar",
+         QStringLiteral("/opt/q|/Samples"),
+         QStringLiteral("/opt/q|/Samples/a.vcf|/opt/q|/Samples/b.vcf"),
+         {QStringLiteral("/opt/q|/Samples/a.vcf"), QStringLiteral("/opt/q|/Samples/b.vcf")}},
+        // Taken by a start in another folder: a path still begins with "/".
+        {"another program folder",
+         samples,
+         QStringLiteral("/old/Samples/a|b.vcf|/old/Samples/c.vcf"),
+         {QStringLiteral("/old/Samples/a|b.vcf"), QStringLiteral("/old/Samples/c.vcf")}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SnapshotPaths(c.snapshot, c.samples), c.paths) << c.name;
+    }
+}
+
+TEST_F(SampleFilesTest, SamplesWhosePathsHoldABarAreLoaded) {
+    TempFolder parent;
+    const QString folder = parent.mkdir(QStringLiteral("Quorvane|2"));
+    setProgramFolder(folder);
+    const QString bar = parent.write(QStringLiteral("Quorvane|2/Samples/Ann|Lee.vcf"), "x");
+    const QString plain = parent.write(QStringLiteral("Quorvane|2/Samples/plain.vcf"), "x");
+    SaveSampleSnapshot();
+    LoadSampleFiles(list);
+    QStringList expected{bar, plain};
+    QStringList listed = entries();
+    expected.sort();
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+}
+
 // The shipped samples keep their exact bytes: a mark or none, CR LF after every line.
 TEST(ShippedSamples, AreWholeVCardsInTheirOwnEncodings) {
     const QDir samples(QStringLiteral(QUORVANE_SOURCE_DIR "/Samples"));
