@@ -59,6 +59,37 @@ void removeAt(FileListView& list, int position) {
     delete list.takeTopLevelItem(position - 1);
 }
 
+namespace {
+
+// Moves the entries at the positions behind all others, each group keeping its order; false,
+// with nothing moved, when the list holds an item that is not one of its entries or Qt did not
+// sort (it refuses in the middle of a change of its model).
+bool gatherBehind(FileListView& list, const QList<int>& ascendingPositions) {
+    const int n = count(list);
+    for (int i = 0; i < n; ++i) {
+        if (list.topLevelItem(i)->type() != EntryType) {
+            return false;
+        }
+    }
+    for (int position : ascendingPositions) {
+        static_cast<Entry*>(list.topLevelItem(position - 1))->leaving = true;
+    }
+    list.invisibleRootItem()->sortChildren(0, Qt::AscendingOrder);
+    const int firstLeaving = n - int(ascendingPositions.size());
+    bool gathered = true;
+    for (int i = firstLeaving; i < n; ++i) {
+        gathered = gathered && static_cast<Entry*>(list.topLevelItem(i))->leaving;
+    }
+    if (!gathered) {
+        for (int position : ascendingPositions) {
+            static_cast<Entry*>(list.topLevelItem(position - 1))->leaving = false;
+        }
+    }
+    return gathered;
+}
+
+}  // namespace
+
 void removePositions(FileListView& list, const QList<int>& ascendingPositions) {
     for (qsizetype k = 0; k < ascendingPositions.size(); ++k) {
         checkPosition(list, ascendingPositions[k]);
@@ -76,14 +107,14 @@ void removePositions(FileListView& list, const QList<int>& ascendingPositions) {
     // Qt and the drag hold (selection, dragged entry) on their entries, and then go at once.
     // Either way Qt deletes the run from its last entry up.
     const int first = ascendingPositions.first();
-    if (ascendingPositions.last() - first + 1 != leaving) {
-        for (int position : ascendingPositions) {
-            static_cast<Entry*>(entryAt(list, position))->leaving = true;
-        }
-        list.invisibleRootItem()->sortChildren(0, Qt::AscendingOrder);
+    if (ascendingPositions.last() - first + 1 == leaving) {
+        list.model()->removeRows(first - 1, int(leaving));
+    } else if (gatherBehind(list, ascendingPositions)) {
         list.model()->removeRows(count(list) - int(leaving), int(leaving));
     } else {
-        list.model()->removeRows(first - 1, int(leaving));
+        for (qsizetype k = leaving - 1; k >= 0; --k) {
+            removeAt(list, ascendingPositions[k]);
+        }
     }
 }
 

@@ -76,6 +76,16 @@ TEST(FileList, RemovingSeveralPositionsKeepsTheOthersInTheirOrder) {
     }
 }
 
+// An item put into the view by other means than append is no entry of the list's own kind; the
+// removal must still take the entries at the positions, and only those.
+TEST(FileList, RemovingScatteredPositionsBesideAForeignItem) {
+    FileListView list;
+    fillNumbered(list, 5);
+    list.insertTopLevelItem(2, new QTreeWidgetItem(QStringList{QStringLiteral("0 foreign")}));
+    FileList::removePositions(list, {1, 3, 6});
+    EXPECT_EQ(textsOf(list).join(QLatin1Char(' ')).toStdString(), "2 3 4");
+}
+
 TEST(FileList, PositionsThatCannotAllBeRemovedRemoveNothing) {
     for (const QList<int>& positions :
          {QList<int>{2, 11}, QList<int>{0, 3}, QList<int>{5, 3}, QList<int>{4, 4}}) {
