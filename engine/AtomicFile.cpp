@@ -10,6 +10,7 @@
 
 #include "Failure.h"
 #include "FileBytes.h"
+#include "LinkTarget.h"
 
 namespace textio {
 
@@ -21,41 +22,6 @@ QByteArray folderOf(const QByteArray& name) {
         return QByteArray(".");
     }
     return slash == 0 ? QByteArray("/") : name.left(slash);
-}
-
-// The file a write to `name` lands in: symlinks followed. A link that leads nowhere is refused:
-// creating whatever it names would put a file where the user never asked for one.
-QByteArray resolveLinks(const QByteArray& name, const QString& path) {
-    QByteArray current = name;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat st;
-        if (::lstat(current.constData(), &st) != 0) {
-            if (errno != ENOENT) {
-                fail(cannotWriteText(path, errno));
-            }
-            if (hop > 0) {
-                fail(QStringLiteral("Cannot write \"%1\": it is a symbolic link to \"%2\", "
-                                    "which does not exist")
-                         .arg(path, QFile::decodeName(current)));
-            }
-            return current;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            return current;
-        }
-        QByteArray link(qMax<qsizetype>(st.st_size, 255) + 1, Qt::Uninitialized);
-        const ssize_t n = ::readlink(current.constData(), link.data(), link.size());
-        if (n < 0 || n >= link.size()) {
-            fail(cannotWriteText(path, n < 0 ? errno : ENAMETOOLONG));
-        }
-        link.truncate(n);
-        if (link.startsWith('/') || !current.contains('/')) {
-            current = link;
-        } else {
-            current = current.left(current.lastIndexOf('/') + 1) + link;
-        }
-    }
-    fail(cannotWriteText(path, ELOOP));
 }
 
 // The target's extended attributes go with its content: its access list among them (a file
@@ -96,7 +62,7 @@ void AtomicFile::open(bool keepOld) {
     if (name.isEmpty()) {
         failWrite(ENOENT);  // no name, or one that would reach another file (systemPath)
     }
-    target_ = resolveLinks(name, path_);
+    target_ = linkTarget(name, path_);
     struct stat st;
     targetExists_ = ::stat(target_.constData(), &st) == 0;
     if (targetExists_) {

@@ -144,6 +144,52 @@ TEST_F(WriterTargets, ASymlinkThatLeadsNowhereIsRefused) {
     }
 }
 
+TEST_F(WriterTargets, ALinkAnotherUserPutInASharedFolderIsNotFollowed) {
+    // In a folder everyone may write to (sticky, as /tmp), a link someone else made must not
+    // lead the write to a file of theirs choosing; the system's own rule for following links.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can make a link that another user owns";
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t other = nobody ? nobody->pw_uid : 65534;
+    const QString victim = temp.write(u"victim.vcf"_s, "theirs");
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a shared folder", 01777, other, 0, false},
+        {"the writer's own link there", 01777, 0, 0, true},
+        {"the folder owner's link there", 01777, other, other, true},
+        {"another user's link in a folder without the sticky bit", 0777, other, 0, true},
+    };
+    for (const auto& c : cases) {
+        writeBytes(victim, "theirs");
+        const QString shared = temp.mkdir(u"shared"_s);
+        const QString link = shared + u"/card.vcf"_s;
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(victim, link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), c.folderOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+        const QString failure = failureOf([&] { WriteTextFile(u"x"_s, link, 1); });
+        if (c.followed) {
+            EXPECT_EQ(failure, QString()) << c.name;
+            EXPECT_EQ(readBytes(victim), "x") << c.name;
+        } else {
+            EXPECT_EQ(failure,
+                      u"Cannot write \"%1\": it is a symbolic link that another user "
+                      "made in a folder everyone may write to"_s.arg(link))
+                << c.name;
+            EXPECT_EQ(readBytes(victim), "theirs") << c.name;
+        }
+        EXPECT_EQ(folderEntries(shared), QStringList{u"card.vcf"_s}) << c.name;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name;
+    }
+}
+
 TEST_F(WriterTargets, RefusesTargetsThatAreNotPlainWritableFiles) {
     const QString folder = temp.mkdir(u"folder.vcf"_s);
     EXPECT_EQ(failureOf([&] { WriteTextFile(u"x"_s, folder, 1); }),
