@@ -36,10 +36,25 @@ bool passesNameTest(const QString& name) {
 // so a link that leads back up the tree (or to a folder met before) cannot make it go round.
 class Walk {
 public:
+    // Level by level, each folder examined once and appended once: a walk that appends every
+    // deeper level again at each level above it grows with the cube of a deep chain's depth.
     void extend(QStringList& folders, bool recurse) {
         ErrorTrap trap(
             QStringLiteral("in BrunvelTitle2021/08/31.AddFolder.GetSubDirectories2016 "));
-        QStringList found;
+        QStringList level;
+        examineAll(trap, folders, level);
+        while (!stopped_ && recurse && !level.isEmpty()) {
+            QStringList below;
+            // A folder of this level that cannot be listed leaves it before it is appended.
+            examineAll(trap, level, below);
+            appendExisting(trap, level, folders);
+            level.swap(below);
+        }
+        appendExisting(trap, level, folders);
+    }
+
+private:
+    void examineAll(ErrorTrap& trap, QStringList& folders, QStringList& found) {
         const QStringList toExamine = folders;
         for (const QString& folder : toExamine) {
             if (stopped_) {
@@ -47,9 +62,9 @@ public:
             }
             trap.step(1, [&] { examine(folder, folders, found); });
         }
-        if (!stopped_ && recurse && !found.isEmpty()) {
-            trap.step(2, [&] { extend(found, true); });
-        }
+    }
+
+    void appendExisting(ErrorTrap& trap, const QStringList& found, QStringList& folders) {
         for (const QString& folder : found) {
             if (stopped_) {
                 return;
@@ -62,7 +77,6 @@ public:
         }
     }
 
-private:
     // Lets the window handle its events; false from the moment the program is closing.
     bool handleEvents() {
         if (!stopped_ && !DoEvents()) {
