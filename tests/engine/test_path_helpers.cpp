@@ -37,6 +37,7 @@ TEST(NormalizePath, CollapsesPairsAndGivesTheLeadingRunItsPrefix) {
         {"folder\\\\\\\\name", "folder\\\\name", "folder\\\\name"},
         {"\\\\server\\share\\\\name", "\\\\server\\share\\name", "\\server\\share\\name"},
         {"\\\\\\server\\share", "\\\\server\\share", "\\server\\share"},
+        {"\\\\server\\share", "\\\\server\\share", "\\server\\share"},  // only its lead is doubled
         {"\\name", "\\\\name", "\\name"},
         {"\\", "\\\\", "\\"},
         {"\\\\\\\\", "\\\\", "\\"},
