@@ -54,8 +54,3 @@ QStringList TypedChooserNames(const QString& nameBoxText, const QString& chooser
     }
     return paths;
 }
-
-QString MissingChosenFilesMessage(const QStringList& missingFiles) {
-    return missingFiles.join(QLatin1Char('\n')) +
-           QStringLiteral("\n\nFile not found.\nPlease check the file name and try again.");
-}

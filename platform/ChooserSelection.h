@@ -16,6 +16,3 @@ QString ChooserResultFromFiles(const QStringList& absoluteFiles);
 // quotes ("x.vcf" "/d/b/y.vcf"), otherwise the whole text is one name; a relative name belongs
 // to the chooser's folder; a leading "~" is the home folder unless such a name exists there.
 QStringList TypedChooserNames(const QString& nameBoxText, const QString& chooserFolder);
-
-// The chooser's words for typed names that name no existing file.
-QString MissingChosenFilesMessage(const QStringList& missingFiles);

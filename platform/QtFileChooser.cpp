@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include "ChooserSelection.h"
 #include "QtDialogs.h"
@@ -43,8 +42,8 @@ void configureFileChooser(QFileDialog& chooser, const FileChooserRequest& reques
 namespace {
 
 // Qt's chooser takes the files that its list shows selected, and a typed name that names no
-// file may simply be left out; this one names such files and stays open until they are mended.
-// The typed names are what it gives back, from whichever folders they come.
+// file may simply be left out. The typed names are what this one gives back, from whichever
+// folders they come, missing ones too: the command then says what it cannot find.
 class OpenChooser : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -57,19 +56,16 @@ protected:
         if (nameBox && !nameBox->text().trimmed().isEmpty()) {
             const QStringList names =
                 TypedChooserNames(nameBox->text(), directory().absolutePath());
-            QStringList missing;
-            for (const QString& name : names) {
-                if (!QFileInfo::exists(name)) {
-                    missing << name;
-                }
-            }
-            if (!missing.isEmpty()) {
-                QMessageBox::warning(this, windowTitle(), MissingChosenFilesMessage(missing));
+            // One name of a folder opens that folder, as Qt's chooser does.
+            if (names.size() == 1 && QFileInfo(names.first()).isDir()) {
+                QFileDialog::accept();
                 return;
             }
             typed_ = names;
+            done(QDialog::Accepted);
+            return;
         }
-        QFileDialog::accept();  // a typed folder opens it instead of closing
+        QFileDialog::accept();
     }
 
 private:
