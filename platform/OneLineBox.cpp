@@ -17,18 +17,19 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override {
         if (holdsLineBreak(input)) {
-            input = cutInsertion(input, qBound(0, position, int(input.size())));
-            position = qMin(position, int(input.size()));
+            position = cutInsertion(input, qBound(0, position, int(input.size())));
         }
         last_ = input;
         return Acceptable;
     }
 
 private:
-    QString cutInsertion(const QString& text, int cursor) const {
+    // Cuts text in place; gives the cursor's place behind what is kept of the insertion.
+    int cutInsertion(QString& text, int cursor) const {
         const QString tail = text.mid(cursor);
         if (!last_.endsWith(tail) || holdsLineBreak(tail)) {
-            return FirstLine(text);
+            text = FirstLine(text);
+            return int(text.size());
         }
         const QString oldHead = last_.left(last_.size() - tail.size());
         const QString newHead = text.left(cursor);
@@ -36,7 +37,9 @@ private:
         while (kept < oldHead.size() && kept < newHead.size() && oldHead[kept] == newHead[kept]) {
             ++kept;
         }
-        return newHead.left(kept) + FirstLine(newHead.mid(kept)) + tail;
+        const QString head = newHead.left(kept) + FirstLine(newHead.mid(kept));
+        text = head + tail;
+        return int(head.size());
     }
     mutable QString last_;  // the text the box holds since the last change
 };

@@ -33,50 +33,60 @@ TEST(FirstLine, EndsAtTheFirstCrOrLf) {
     }
 }
 
-// Every way a text reaches the box; no change signal ever carries a line break.
+// Every way a text reaches the box; no change signal ever carries a line break, and the cursor
+// stands behind what the change brought in, so typing goes on where the user left off.
 TEST(OneLineBox, KeepsTheFirstLineOfWhateverItIsGiven) {
     const struct {
         const char* name;
         std::function<void(QLineEdit&)> give;
         QString expected;
+        int cursor;
     } cases[] = {
         {"set", [](QLineEdit& b) { b.setText(QStringLiteral("Smith\r\nLee")); },
-         QStringLiteral("Smith")},
+         QStringLiteral("Smith"), 5},
         {"pasted",
          [](QLineEdit& b) {
              QApplication::clipboard()->setText(QStringLiteral("Smith\n"));
              b.paste();
          },
-         QStringLiteral("abSmith")},
+         QStringLiteral("abSmith"), 7},
         {"pasted with Ctrl+V",
          [](QLineEdit& b) {
              QApplication::clipboard()->setText(QStringLiteral("Smith\r\nLee\r\n"));
              QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
          },
-         QStringLiteral("abSmith")},
-        {"inserted", [](QLineEdit& b) { b.insert(QStringLiteral("x\ry")); }, QStringLiteral("abx")},
+         QStringLiteral("abSmith"), 7},
+        {"inserted", [](QLineEdit& b) { b.insert(QStringLiteral("x\ry")); }, QStringLiteral("abx"),
+         3},
         {"pasted between two letters: what follows stays",
          [](QLineEdit& b) {
              QApplication::clipboard()->setText(QStringLiteral("x\r\ny"));
              b.setCursorPosition(1);
              b.paste();
          },
-         QStringLiteral("axb")},
+         QStringLiteral("axb"), 2},
+        {"a longer paste between two letters",
+         [](QLineEdit& b) {
+             QApplication::clipboard()->setText(QStringLiteral("Lee\nAnn;;;"));
+             b.setCursorPosition(1);
+             b.paste();
+         },
+         QStringLiteral("aLeeb"), 4},
         {"pasted over a selection",
          [](QLineEdit& b) {
              QApplication::clipboard()->setText(QStringLiteral("x\ny"));
              b.setSelection(0, 1);
              b.paste();
          },
-         QStringLiteral("xb")},
+         QStringLiteral("xb"), 1},
         {"set after a paste",
          [](QLineEdit& b) {
              b.setCursorPosition(1);
              b.setText(QStringLiteral("\nab"));
          },
-         QString()},
+         QString(), 0},
         {"typed", [](QLineEdit& b) { QTest::keyClicks(&b, QStringLiteral("cd")); },
-         QStringLiteral("abcd")},
+         QStringLiteral("abcd"), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +102,7 @@ TEST(OneLineBox, KeepsTheFirstLineOfWhateverItIsGiven) {
             EXPECT_EQ(FirstLine(signal.at(0).toString()), signal.at(0).toString());
         }
         EXPECT_EQ(changed.last().at(0).toString(), c.expected);
+        EXPECT_EQ(box.cursorPosition(), c.cursor);
     }
 }
 
