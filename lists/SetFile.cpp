@@ -75,11 +75,22 @@ QString SetsThatDoNotLoadBackQuestion(const QStringList& findTexts, const QStrin
                        "These sets will not load back as they are, because \"::\" also "
                        "separates the find text from the replacement text in the saved file:") +
                    lineEnd + lineEnd;
+    const auto describe = [](const QString& find, const QString& replacement) {
+        return QStringLiteral("find \"%1\", replace with \"%2\"").arg(find, replacement);
+    };
     for (int i = 0; i < positions.size() && i < Named; ++i) {
         const int at = positions[i];
-        text += QStringLiteral("Set %1: find \"%2\", replace with \"%3\"")
-                    .arg(QString::number(at + 1), findTexts.value(at), replaceTexts.value(at)) +
-                lineEnd;
+        const QString find = findTexts.value(at);
+        const QString replacement = replaceTexts.value(at);
+        // What the load makes of the set's line, so that a colon moved across is seen.
+        const QList<ImportedSet> back =
+            SplitSetLines({find + QStringLiteral("::") + replacement}, QStringLiteral("::"));
+        text += QStringLiteral("Set %1: ").arg(at + 1) + describe(find, replacement);
+        if (!back.isEmpty()) {
+            text += QStringLiteral(" would load back as ") +
+                    describe(back[0].findText, back[0].replacementText);
+        }
+        text += lineEnd;
     }
     if (positions.size() > Named) {
         text += QStringLiteral("and %1 more").arg(positions.size() - Named) + lineEnd;

@@ -20,7 +20,8 @@ bool Windows1252CanHold(const QString& text);
 // they are: a find text that holds "::" or ends in ":", a replacement text that holds "::".
 QList<int> SetsThatDoNotLoadBack(const QStringList& findTexts, const QStringList& replaceTexts);
 
-// The question that names those sets before "Save Sets" writes them; Yes saves them as they are.
+// The question that names those sets, and what each would load back as, before "Save Sets"
+// writes them; Yes saves them as they are.
 QString SetsThatDoNotLoadBackQuestion(const QStringList& findTexts, const QStringList& replaceTexts,
                                       const QList<int>& positions);
 

@@ -125,8 +125,9 @@ TEST_F(SetsTest, SaveSetsAsksForAPathAndCancelWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-// Before anything is written, "Save Sets" names the sets that would not load back as they are; No
-// writes nothing and asks nothing more, Yes saves them in the file's own form.
+// Before anything is written, "Save Sets" names the sets that would not load back as they are, and
+// what each would come back as; No writes nothing and asks nothing more, Yes saves them in the
+// file's own form.
 TEST_F(SetsTest, SaveSetsNamesTheSetsThatWouldNotLoadBackBeforeWriting) {
     sets().append(QStringLiteral("TEL:"), QStringLiteral("PHONE:"));
     sets().append(QStringLiteral("N"), QStringLiteral("M"));
@@ -135,8 +136,10 @@ TEST_F(SetsTest, SaveSetsNamesTheSetsThatWouldNotLoadBackBeforeWriting) {
     const QString question = QStringLiteral(
         "These sets will not load back as they are, because \"::\" also separates the find text "
         "from the replacement text in the saved file:\r\n\r\n"
-        "Set 1: find \"TEL:\", replace with \"PHONE:\"\r\n"
-        "Set 3: find \"x\", replace with \"y::z\"\r\n\r\n"
+        "Set 1: find \"TEL:\", replace with \"PHONE:\" would load back as find \"TEL\", "
+        "replace with \":PHONE:\"\r\n"
+        "Set 3: find \"x\", replace with \"y::z\" would load back as find \"x\", replace with "
+        "\"y\"\r\n\r\n"
         "Save the sets anyway?");
     const struct {
         const char* name;
