@@ -24,9 +24,9 @@ QString withSeparator(const QString& folder) {
     return folder.endsWith(Separator) ? folder : folder + Separator;
 }
 
-// A subfolder's attribute word is that of a hidden system folder (22, or 1046 for a link) exactly
-// when its name is hidden, so the name tells it without asking the file system. The caller's own
-// folders are walked whatever their names.
+// A folder of a hidden name stands for a hidden system folder here (22, or 1046 for a link), and
+// it is left out read-only or not (then 23 or 1047), as the chooser hides it: the name tells it
+// without asking the file system. The caller's own folders are walked whatever their names.
 bool passesNameTest(const QString& name) {
     return name != QStringLiteral(".") && name != QStringLiteral("..") && !IsHiddenName(name) &&
            !HasInvalidNameChars(name);

@@ -90,8 +90,9 @@ TEST_F(FolderWalkTest, EveryNameIsWalkedButTheHiddenSystemFolders) {
         {u".Trash-1000", false},
         {u".local", false},
         {u"..hidden too", false},
-        {u".link", false},  // a link to a folder: 1046
-        {u"a link", true},  // one of an ordinary name is walked like its folder
+        {u".link", false},      // a link to a folder: 1046
+        {u".snapshot", false},  // read-only as well: 23, still a hidden system folder here
+        {u"a link", true},      // one of an ordinary name is walked like its folder
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf16(c.name);
@@ -101,11 +102,14 @@ TEST_F(FolderWalkTest, EveryNameIsWalkedButTheHiddenSystemFolders) {
             tree.mkdir(name + QStringLiteral("/inner"));
         }
     }
+    const QByteArray readOnly = QFile::encodeName(tree.file(QStringLiteral(".snapshot")));
+    ASSERT_EQ(::chmod(readOnly.constData(), 0555), 0);
     // A name whose bytes are no UTF-8 cannot be named again as text: it is passed over.
     const QByteArray rawName = QFile::encodeName(tree.path()) + "/raw\xff";
     ASSERT_EQ(::mkdir(rawName.constData(), 0755), 0);
     const QStringList walked = walk();
     ::rmdir(rawName.constData());  // the temporary folder's clean-up cannot name it
+    ::chmod(readOnly.constData(), 0755);
 
     QStringList expected{folder()};
     for (const auto& c : cases) {
