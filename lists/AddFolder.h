@@ -22,7 +22,7 @@ const FolderSource& diskFolderSource();
 // The rule for a file found inside a folder (never for a dropped file): name is the file's name,
 // path its full path, as the listing gave them. The name must not begin with "~", and the
 // attribute word must not be exactly 34 (hidden and archive, nothing else). Access rights do not
-// count: the run reports a file it cannot read.
+// count: the run passes over a file it cannot read.
 bool AcceptsFoundFile(const QString& name, const QString& path,
                       const FolderSource& source = diskFolderSource());
 

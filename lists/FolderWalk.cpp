@@ -205,7 +205,7 @@ QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
 
 bool FileExistsApi(const QString& path) {
     // Existence alone, as a handle without access rights tells it: a file the user may not read is
-    // still a file, and the run reports it. Nothing is opened, so nothing can hang on it.
+    // still a file (the run passes over it). Nothing is opened, so nothing can hang on it.
     const QByteArray encoded = textio::systemPath(path);
     struct stat info {};
     return !encoded.isEmpty() && stat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode);
