@@ -177,21 +177,55 @@ void TextEncoder::encodeRun(QStringView text, QByteArray& out) {
         }
         return;
     }
-    out.reserve(at + text.size() * (mark_ == TextMark::Utf8 ? 3 : 4));
+    // At most 3 bytes a UTF-16 unit in UTF-8 (a pair makes 4), 4 in UTF-32: written in place.
+    const bool utf8 = mark_ == TextMark::Utf8;
+    out.resize(at + text.size() * (utf8 ? 3 : 4));
+    char* p = out.data() + at;
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t unit = units[i];
-        if (unit < 0x80 && mark_ == TextMark::Utf8) {
-            out.append(static_cast<char>(unit));
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < n &&
-                   QChar::isLowSurrogate(units[i + 1])) {
-            encodeCodePoint(QChar::surrogateToUcs4(unit, units[i + 1]), out);
-            ++i;
-        } else {
-            encodeCodePoint(unit, out);
+        if (utf8 && unit < 0x80) {
+            *p++ = static_cast<char>(unit);
+            continue;
         }
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(unit, units[++i]);
+        } else if (QChar::isSurrogate(unit)) {
+            out.resize(at);
+            cannotHold(unit);
+        }
+        p = putCodePoint(codePoint, p);
     }
+    out.resize(p - out.constData());
+}
+
+char* TextEncoder::putCodePoint(char32_t codePoint, char* p) const {
+    if (mark_ == TextMark::Utf8) {
+        if (codePoint < 0x80) {
+            *p++ = static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (codePoint >> 6));
+            *p++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else if (codePoint < 0x10000) {
+            *p++ = static_cast<char>(0xE0 | (codePoint >> 12));
+            *p++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xF0 | (codePoint >> 18));
+            *p++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        return p;
+    }
+    if (mark_ == TextMark::Utf32Be) {
+        qToBigEndian<quint32>(codePoint, p);
+    } else {
+        qToLittleEndian<quint32>(codePoint, p);
+    }
+    return p + 4;
 }
 
 void TextEncoder::encodeCodePoint(char32_t codePoint, QByteArray& out) {
@@ -204,31 +238,11 @@ void TextEncoder::encodeCodePoint(char32_t codePoint, QByteArray& out) {
             cannotHold(codePoint);
         }
         out.append(static_cast<char>(byte));
-    } else if (mark_ == TextMark::Utf8) {
-        if (codePoint < 0x80) {
-            out.append(static_cast<char>(codePoint));
-        } else if (codePoint < 0x800) {
-            out.append(static_cast<char>(0xC0 | (codePoint >> 6)));
-            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        } else if (codePoint < 0x10000) {
-            out.append(static_cast<char>(0xE0 | (codePoint >> 12)));
-            out.append(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        } else {
-            out.append(static_cast<char>(0xF0 | (codePoint >> 18)));
-            out.append(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-            out.append(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            out.append(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        }
-    } else {
-        char bytes[4];
-        if (mark_ == TextMark::Utf32Be) {
-            qToBigEndian<quint32>(codePoint, bytes);
-        } else {
-            qToLittleEndian<quint32>(codePoint, bytes);
-        }
-        out.append(bytes, 4);
+        return;
     }
+    const qsizetype at = out.size();
+    out.resize(at + 4);
+    out.resize(putCodePoint(codePoint, out.data() + at) - out.constData());
 }
 
 void TextEncoder::cannotHold(char32_t codePoint) const {

@@ -45,6 +45,7 @@ public:
 
 private:
     void encodeCodePoint(char32_t codePoint, QByteArray& out);
+    char* putCodePoint(char32_t codePoint, char* p) const;  // UTF-8 or UTF-32, no surrogate
     void encodeRun(QStringView text, QByteArray& out);
     [[noreturn]] void cannotHold(char32_t codePoint) const;
 

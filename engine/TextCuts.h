@@ -5,9 +5,8 @@
 
 #include "TextFileAccess.h"
 
-// Where the loaders cut a text into lines and blocks. LoadFileLines and LoadFileBlocks copy the
-// pieces out; the replace procedures visit them in place, so the text is never held twice.
-// Each visitor returns false to stop.
+// Where the loaders cut a text into lines and blocks (the replace procedures cut their pieces in
+// StreamReplace.h by the same line rule). Each visitor returns false to stop.
 
 // Lines, in every encoding: a line ends at CR LF or at a lone LF, a lone CR stays in its line, a
 // line end at the very end opens no further line, and an empty text is one empty line.
