@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool x11-apps
+  fonts-liberation xvfb xauth xdotool x11-apps python3
 )
 if [[ "${QUORVANE_FUZZ:-}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)
