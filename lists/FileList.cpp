@@ -1,5 +1,7 @@
 #include "FileList.h"
 
+#include <algorithm>
+
 #include "Failure.h"
 #include "FileListView.h"
 
@@ -88,6 +90,31 @@ bool gatherBehind(FileListView& list, const QList<int>& ascendingPositions) {
     return gathered;
 }
 
+// The entry that removing the positions one by one from the highest down leaves current when the
+// current entry is among them: the first one behind it that stays, else the last one before it.
+// Qt picks the neighbours of the removed rows, which after gathering are the list's last entries.
+QTreeWidgetItem* successorOfCurrent(const FileListView& list,
+                                    const QList<int>& ascendingPositions) {
+    const auto leaves = [&](int position) {
+        return std::binary_search(ascendingPositions.begin(), ascendingPositions.end(), position);
+    };
+    const int current = positionOf(list, list.currentItem());
+    if (current == 0 || !leaves(current)) {
+        return nullptr;
+    }
+    for (int position = current + 1; position <= count(list); ++position) {
+        if (!leaves(position)) {
+            return entryAt(list, position);
+        }
+    }
+    for (int position = current - 1; position >= 1; --position) {
+        if (!leaves(position)) {
+            return entryAt(list, position);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void removePositions(FileListView& list, const QList<int>& ascendingPositions) {
@@ -105,7 +132,9 @@ void removePositions(FileListView& list, const QList<int>& ascendingPositions) {
     // model indexes it keeps up to date. One run of neighbours goes at once; scattered entries
     // are first gathered behind the others by a stable sort, which keeps the model indexes that
     // Qt and the drag hold (selection, dragged entry) on their entries, and then go at once.
-    // Either way Qt deletes the run from its last entry up.
+    // Either way Qt deletes the run from its last entry up. A current entry that leaves hands the
+    // selection on first, as removing one by one would.
+    select(list, successorOfCurrent(list, ascendingPositions));
     const int first = ascendingPositions.first();
     if (ascendingPositions.last() - first + 1 == leaving) {
         list.model()->removeRows(first - 1, int(leaving));

@@ -112,6 +112,33 @@ TEST(FileList, EntriesThatStayKeepTheirSelectionAndTheIndexesHeldOnThem) {
     EXPECT_FALSE(gone.isValid());
 }
 
+// A selected entry that goes hands the selection on to the entry that removing one by one from
+// the highest position down leaves selected; a double-click then removes that entry.
+TEST(FileList, ASelectedEntryThatGoesHandsTheSelectionOnAsOneByOne) {
+    const struct {
+        const char* name;
+        int selected;
+        QList<int> positions;
+        const char* selectedAfter;  // "" for none
+    } cases[] = {
+        {"scattered, the next one stays", 5, {2, 5, 8}, "6"},
+        {"scattered, the next ones go too", 5, {2, 5, 6, 9}, "7"},
+        {"one run", 4, {3, 4, 5}, "6"},
+        {"the last entries", 9, {2, 9, 10}, "8"},
+        {"the last entries, a run", 10, {1, 8, 9, 10}, "7"},
+        {"all", 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileListView list;
+        fillNumbered(list, 10);
+        FileList::select(list, FileList::entryAt(list, c.selected));
+        FileList::removePositions(list, c.positions);
+        const QTreeWidgetItem* selected = FileList::selectedEntry(list);
+        EXPECT_EQ(selected ? selected->text(0).toStdString() : "", c.selectedAfter);
+    }
+}
+
 TEST(FileList, EntryIdsAreNeverGivenTwice) {
     FileListView list;
     FileList::append(list, QStringLiteral("/a/same.vcf"));
