@@ -158,10 +158,19 @@ QTreeWidgetItem* entryAt(const FileListView& list, int position) {
 
 QTreeWidgetItem* entryAtPoint(const FileListView& list, const QPoint& viewportPoint) {
     // Qt answers for points beyond the viewport too, with the rows scrolled out of sight there.
-    if (!list.viewport()->rect().contains(viewportPoint)) {
+    // A row that the edge cuts off counts as out of sight: the scroll after an exchange with it
+    // brings two rows in, and the drag would pass over one of them.
+    const QRect inSight = list.viewport()->rect();
+    if (!inSight.contains(viewportPoint)) {
         return nullptr;
     }
-    return list.itemAt(viewportPoint);
+    QTreeWidgetItem* entry = list.itemAt(viewportPoint);
+    // Only the height counts: the column may be wider than the list and scrolled sideways.
+    const QRect row = entry ? list.visualItemRect(entry) : QRect();
+    if (entry && (row.top() < inSight.top() || row.bottom() > inSight.bottom())) {
+        return nullptr;
+    }
+    return entry;
 }
 
 int positionOf(const FileListView& list, const QTreeWidgetItem* entry) {

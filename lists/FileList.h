@@ -29,8 +29,8 @@ void clear(FileListView& list);
 
 // The entry at position i (1 to count); outside that range throws Failure.
 QTreeWidgetItem* entryAt(const FileListView& list, int position);
-// The entry under a point of the list's viewport, or nullptr; a point outside the viewport has
-// none, since the rows there are out of sight.
+// The entry under a point of the list's viewport, or nullptr; a point outside the viewport, or
+// over a row that the viewport's edge cuts off, has none, since those rows are out of sight.
 QTreeWidgetItem* entryAtPoint(const FileListView& list, const QPoint& viewportPoint);
 // The position (1 to count) of an entry, or 0 when it is not (or no longer) in the list.
 int positionOf(const FileListView& list, const QTreeWidgetItem* entry);

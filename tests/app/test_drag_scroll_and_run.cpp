@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -73,9 +74,10 @@ TEST_F(DragGuardAndScrollTest, AnExchangeScrollsOnlyAboveScreenRow305AndFromRow3
         {"above 305 the entry before", Twentieth, 21, 20, 304, 19},
         {"far above", Twentieth, 21, 20, 0, 19},
         {"305 scrolls nothing", Twentieth, 21, 20, 305, 0},
-        {"364 scrolls nothing, not even onto a partly shown entry", First, 10, 11, 364, 0},
-        {"from 365 the entry after", First, 10, 11, 365, 12},
-        {"far below", First, 10, 11, 2000, 12},
+        {"364 scrolls nothing", First, 9, 10, 364, 0},
+        {"no exchange onto a partly shown entry, no scrolling", First, 10, 11, 2000, 0},
+        {"from 365 the entry after", First, 9, 10, 365, 11},
+        {"far below", First, 9, 10, 2000, 11},
         {"nothing lies above entry 1", First, 2, 1, 304, 0},
         {"nothing lies after the last entry", Bottom, 39, 40, 365, 0},
         {"no exchange, no scrolling", Twentieth, 21, 21, 0, 0},
@@ -100,6 +102,54 @@ TEST_F(DragGuardAndScrollTest, AnExchangeScrollsOnlyAboveScreenRow305AndFromRow3
             EXPECT_TRUE(
                 viewport().rect().contains(list().visualItemRect(entry(c.broughtIntoView))));
         }
+    }
+}
+
+// Low on the screen every exchange at the last row in sight scrolls the next entry in; a slow drag
+// down to the list's edge and past it, or up past the top edge high on the screen, moves the
+// dragged path one place at a time, so every entry it passes keeps its order.
+TEST_F(DragGuardAndScrollTest, ASlowDragPastAnEdgeKeepsTheOrderOfTheEntriesItPasses) {
+    fill(40);
+    const int rowHeight = list().visualItemRect(entry(1)).height();
+    // Ten and a half entries in view: the row at the bottom edge is cut off.
+    list().resize(list().width(),
+                  list().height() - viewport().height() + 10 * rowHeight + rowHeight / 2);
+    const struct {
+        const char* name;
+        int top, pressed, screenY, step;
+        bool wideColumn;  // wider than the list, scrolled to its end
+    } cases[] = {
+        {"down past the bottom edge", 1, 5, 600, 2, false},
+        {"up past the top edge", 20, 25, 0, -2, false},
+        {"down, the column wider than the list", 1, 5, 600, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileList::clear(list());
+        fill(40);
+        list().setColumnWidth(0, c.wideColumn ? 3 * viewport().width() : viewport().width() / 2);
+        list().horizontalScrollBar()->setValue(list().horizontalScrollBar()->maximum());
+        list().scrollToItem(entry(c.top), QAbstractItemView::PositionAtTop);
+        const QString draggedName = QStringLiteral("e%1").arg(c.pressed);
+        QStringList others = QString::fromStdString(texts()).split(QLatin1Char(' '));
+        others.removeOne(draggedName);
+        pressAt(QPoint(20, centreOf(c.pressed).y()));
+        screenY = c.screenY;
+        const int end = c.step > 0 ? viewport().height() + 3 * rowHeight : -3 * rowHeight;
+        for (int y = centreOf(c.pressed).y(); c.step > 0 ? y < end : y > end; y += c.step) {
+            QMouseEvent event(QEvent::MouseMove, QPoint(20, y),
+                              viewport().mapToGlobal(QPoint(20, y)), Qt::NoButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&viewport(), &event);
+        }
+        release();
+        screenY = 330;
+        QStringList after = QString::fromStdString(texts()).split(QLatin1Char(' '));
+        const qsizetype travelled = after.indexOf(draggedName) + 1 - c.pressed;
+        EXPECT_GT(qAbs(travelled), 10) << "the list scrolled along";
+        after.removeOne(draggedName);
+        EXPECT_EQ(after.join(QLatin1Char(' ')).toStdString(),
+                  others.join(QLatin1Char(' ')).toStdString());
     }
 }
 
