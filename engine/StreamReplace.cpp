@@ -1,5 +1,7 @@
 #include "StreamReplace.h"
 
+#include "TextSource.h"
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -69,19 +71,22 @@ bool ReplaceChain::replaced() const {
 
 void LineStage::put(QStringView text) {
     qsizetype start = 0;
-    if (!carry_.isEmpty()) {
+    if (!carry_.isEmpty() || begun_ != Begun::Held) {
         const qsizetype lf = text.indexOf(u'\n');
         if (lf < 0) {
             carry_.append(text);
+            if (carry_.size() >= pieceCharacters()) {
+                putLinePart();
+            }
             return;
         }
         // A line begun in an earlier piece ends in this one.
         carry_.append(text.first(lf));
-        QStringView line = carry_;
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
+        QStringView rest = carry_;
+        if (rest.endsWith(u'\r')) {
+            rest.chop(1);
         }
-        putLine(line);
+        endLine(rest);
         carry_.resize(0);
         start = lf + 1;
         sawLineEnd_ = true;
@@ -93,12 +98,15 @@ void LineStage::put(QStringView text) {
         start = lastLf + 1;
     }
     carry_.append(text.sliced(start));
+    if (carry_.size() >= pieceCharacters()) {
+        putLinePart();
+    }
     flushIfLarge();
 }
 
 void LineStage::end() {
-    if (!carry_.isEmpty() || !sawLineEnd_) {
-        putLine(carry_);  // the last line without a line end; a lone CR stays in it
+    if (!carry_.isEmpty() || begun_ != Begun::Held || !sawLineEnd_) {
+        endLine(carry_);  // the last line without a line end; a lone CR stays in it
         carry_.clear();
     }
     if (!out_.isEmpty()) {
@@ -106,6 +114,90 @@ void LineStage::end() {
         out_.clear();
     }
     next_.end();
+}
+
+// The end of the line begun in an earlier piece: rest is what has not gone out of it, without
+// the CR of its CR LF.
+void LineStage::endLine(QStringView rest) {
+    switch (begun_) {
+        case Begun::Held:
+            putLine(rest);
+            break;
+        case Begun::PrefixOut: {
+            const qsizetype colon = rest.indexOf(u':');
+            if (colon < 0) {
+                out_.append(rest);
+            } else {
+                out_.append(rest.first(colon + 1));
+                replaced_ |= AppendReplaced(out_, rest.sliced(colon + 1), find_, replacement_);
+            }
+            out_.append(CrLf);
+            break;
+        }
+        case Begun::FieldOut:
+            out_.append(rest).append(CrLf);
+            break;
+        case Begun::ValueOut:
+            replaced_ |= AppendReplaced(out_, rest, find_, replacement_);
+            out_.append(CrLf);
+            break;
+    }
+    begun_ = Begun::Held;
+    noColonBefore_ = 0;
+    flushIfLarge();
+}
+
+// A line that has not ended goes out as far as is known of it, so that a long line (a photo, or
+// a file whose lines end with a lone CR) is not held whole.
+void LineStage::putLinePart() {
+    if (begun_ == Begun::Held || begun_ == Begun::PrefixOut) {
+        const qsizetype colon = find_.isEmpty() ? -1 : carry_.indexOf(u':', noColonBefore_);
+        if (find_.isEmpty()) {
+            begun_ = Begun::FieldOut;  // nothing to replace: the line goes out as it is
+        } else if (colon >= 0) {
+            if (part_ == LinePart::Field) {
+                replaced_ |=
+                    AppendReplaced(out_, QStringView(carry_).first(colon), find_, replacement_);
+                out_.append(u':');
+                begun_ = Begun::FieldOut;
+            } else {
+                out_.append(QStringView(carry_).first(colon + 1));
+                begun_ = Begun::ValueOut;
+            }
+            carry_.remove(0, colon + 1);
+            noColonBefore_ = 0;
+        } else if (part_ == LinePart::Value) {
+            begun_ = Begun::PrefixOut;  // the part before a colon goes out as it is
+        } else {
+            noColonBefore_ = carry_.size();
+            return;  // the field part goes out with its colon, or whole at the line's end
+        }
+    }
+    if (begun_ == Begun::ValueOut) {
+        putValuePart();
+    } else {
+        // A last CR may be the one of the line's CR LF, which goes out as the line end.
+        const qsizetype known = carry_.endsWith(u'\r') ? carry_.size() - 1 : carry_.size();
+        out_.append(QStringView(carry_).first(known));
+        carry_.remove(0, known);
+    }
+    flushIfLarge();
+}
+
+// The value part so far: occurrences that lie wholly in what is certainly value are replaced;
+// its last characters wait, as an occurrence may begin among them, and so does a last CR.
+void LineStage::putValuePart() {
+    const qsizetype known = carry_.endsWith(u'\r') ? carry_.size() - 1 : carry_.size();
+    const QStringView value = QStringView(carry_).first(known);
+    qsizetype at = 0;
+    for (qsizetype hit; (hit = value.indexOf(find_, at, Qt::CaseSensitive)) >= 0;
+         at = hit + find_.size()) {
+        out_.append(value.sliced(at, hit - at)).append(replacement_);
+        replaced_ = true;
+    }
+    const qsizetype keep = qMax(at, known - (find_.size() - 1));
+    out_.append(value.sliced(at, keep - at));
+    carry_.remove(0, keep);
 }
 
 // Whole lines, text[from, to) ending in LF. Runs of lines without an occurrence of the find text

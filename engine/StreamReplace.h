@@ -59,7 +59,8 @@ private:
 enum class LinePart { Field, Value };
 
 // The line procedures: a line ends at CR LF or LF, and goes out with CR LF, with the find text
-// replaced in its part before the first colon or after it. A line is held whole until its end.
+// replaced in its part before the first colon or after it. A line longer than a piece goes on in
+// parts once what is known of it allows; only a field part (before the colon) is held whole.
 class LineStage : public TextSink {
 public:
     LineStage(LinePart part, QString find, QString replacement, TextSink& next)
@@ -72,13 +73,22 @@ private:
     void putLines(QStringView text, qsizetype from, qsizetype to);
     void copyLines(QStringView text, qsizetype from, qsizetype to);
     void putLine(QStringView line);
+    void endLine(QStringView rest);
+    void putLinePart();
+    void putValuePart();
     void flushIfLarge();
+
+    // How far the line begun in an earlier piece has gone out: not at all, its start without a
+    // colon (values), its field part and colon (fields), or its value part so far (values).
+    enum class Begun { Held, PrefixOut, FieldOut, ValueOut };
 
     LinePart part_;
     QString find_;
     QString replacement_;
     TextSink& next_;
-    QString carry_;  // the line begun but not yet ended
+    QString carry_;  // what has not gone out of the line begun but not yet ended
+    Begun begun_ = Begun::Held;
+    qsizetype noColonBefore_ = 0;  // characters at the start of carry_ known to hold no colon
     QString out_;
     bool sawLineEnd_ = false;
     bool replaced_ = false;
