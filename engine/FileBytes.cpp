@@ -83,7 +83,7 @@ QString cannotWriteText(const QString& path, int error) {
 FileReader::FileReader(const QString& path) : path_(path) {
     struct stat st;
     fd_ = openRegular(path, st);
-    identity_ = FileIdentity::ofDescriptor(fd_);
+    identity_ = FileIdentity::of(st);
 }
 
 FileReader::~FileReader() {
@@ -100,11 +100,8 @@ void FileReader::rewind() {
     }
 }
 
-QByteArray readRegularFile(const QString& path, FileIdentity* seenAtRead) {
+QByteArray readRegularFile(const QString& path) {
     FileReader file(path);
-    if (seenAtRead) {
-        *seenAtRead = file.identity();
-    }
     // One read for the size the file has now; a file that grows meanwhile is read to its end.
     QByteArray bytes(static_cast<qsizetype>(file.sizeAtOpen()), Qt::Uninitialized);
     const qsizetype got = file.read(bytes.data(), bytes.size());

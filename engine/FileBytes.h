@@ -15,9 +15,8 @@ namespace textio {
 // surrogate would be encoded as U+FFFD; either way another file would be reached.
 QByteArray systemPath(const QString& path);
 
-// The file's whole content, read with as few read() calls as its size allows; with seenAtRead,
-// also what the file was when it was opened, before any byte was read.
-QByteArray readRegularFile(const QString& path, FileIdentity* seenAtRead = nullptr);
+// The file's whole content, read with as few read() calls as its size allows.
+QByteArray readRegularFile(const QString& path);
 
 // A regular file open for reading, read piece by piece from its start. Throws Failure.
 class FileReader {

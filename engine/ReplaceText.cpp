@@ -66,8 +66,7 @@ public:
 
     void finish(bool replaced, int writeStep, int commitStep) {
         if (!replaced) {
-            trap_.step(writeStep,
-                       [&] { LeaveUnchanged(path_, source_->identity(), output_->outputPath()); });
+            trap_.step(writeStep, [&] { LeaveUnchanged(source_->file(), output_->outputPath()); });
             return;
         }
         if (trap_.step(writeStep, [&] { output_->finish(); })) {

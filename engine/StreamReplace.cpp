@@ -121,19 +121,9 @@ void LineStage::end() {
 void LineStage::endLine(QStringView rest) {
     switch (begun_) {
         case Begun::Held:
+        case Begun::PrefixOut:  // what went out holds no colon: the rest is cut as a whole line
             putLine(rest);
             break;
-        case Begun::PrefixOut: {
-            const qsizetype colon = rest.indexOf(u':');
-            if (colon < 0) {
-                out_.append(rest);
-            } else {
-                out_.append(rest.first(colon + 1));
-                replaced_ |= AppendReplaced(out_, rest.sliced(colon + 1), find_, replacement_);
-            }
-            out_.append(CrLf);
-            break;
-        }
         case Begun::FieldOut:
             out_.append(rest).append(CrLf);
             break;
@@ -151,7 +141,7 @@ void LineStage::endLine(QStringView rest) {
 // a file whose lines end with a lone CR) is not held whole.
 void LineStage::putLinePart() {
     if (begun_ == Begun::Held || begun_ == Begun::PrefixOut) {
-        const qsizetype colon = find_.isEmpty() ? -1 : carry_.indexOf(u':', noColonBefore_);
+        const qsizetype colon = carry_.indexOf(u':', noColonBefore_);
         if (find_.isEmpty()) {
             begun_ = Begun::FieldOut;  // nothing to replace: the line goes out as it is
         } else if (colon >= 0) {

@@ -23,10 +23,6 @@ bool startsWith(QByteArrayView head, std::initializer_list<unsigned char> mark) 
     return true;
 }
 
-bool isSurrogateValue(char32_t value) {
-    return value >= 0xD800 && value <= 0xDFFF;
-}
-
 }  // namespace
 
 TextMark unmarkedEncodingOf(QByteArrayView bytes) {

@@ -32,10 +32,10 @@ void forEachLine(QStringView text, Visit&& visit) {
 }
 
 // Blocks: BlockSize UTF-16 code units each, the last one shorter, wherever the count ends; an
-// empty text is one empty block; with oneBlock (a UTF-8 text) the text is one block however long.
+// empty text is one empty block.
 template <class Visit>
-void forEachBlock(QStringView text, bool oneBlock, Visit&& visit) {
-    if (oneBlock || text.size() <= BlockSize) {
+void forEachBlock(QStringView text, Visit&& visit) {
+    if (text.size() <= BlockSize) {
         visit(text);
         return;
     }

@@ -33,10 +33,6 @@ int sequenceLength(unsigned char lead, unsigned char& low, unsigned char& high) 
     return 0;
 }
 
-bool isSurrogateValue(char32_t value) {
-    return value >= 0xD800 && value <= 0xDFFF;
-}
-
 }  // namespace
 
 qsizetype validUtf8Prefix(QByteArrayView bytes, bool& broken) {

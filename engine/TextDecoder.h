@@ -15,6 +15,11 @@ namespace textio {
 // is not valid (rather than a sequence cut off by the end of the bytes).
 qsizetype validUtf8Prefix(QByteArrayView bytes, bool& broken);
 
+// A code point in U+D800..U+DFFF, which no UTF-8 or UTF-32 text may hold.
+inline bool isSurrogateValue(char32_t value) {
+    return value >= 0xD800 && value <= 0xDFFF;
+}
+
 class TextDecoder {
 public:
     TextDecoder(TextMark encoding, QString path);

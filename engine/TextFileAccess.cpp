@@ -43,7 +43,7 @@ QStringList blocksOf(const QString& text, bool oneBlock) {
         return QStringList{text};  // shares the text, no copy
     }
     QStringList blocks;
-    forEachBlock(text, false, [&](QStringView block) {
+    forEachBlock(text, [&](QStringView block) {
         blocks.append(block.toString());
         return true;
     });
@@ -66,11 +66,8 @@ bool IsUnicodeFile(const QString& path) {
     return textio::isUnicodeMark(state.mark);
 }
 
-QString LoadFileText(const QString& path, textio::FileIdentity* seenAtRead) {
+QString LoadFileText(const QString& path) {
     TextSource source(path);
-    if (seenAtRead) {
-        *seenAtRead = source.identity();
-    }
     QString text;
     QString piece;
     while (source.next(piece)) {

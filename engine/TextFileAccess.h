@@ -34,9 +34,8 @@ constexpr int BlockSize = 65536;
 bool IsUnicodeFile(const QString& path);
 
 // The mark test and the file's whole text, decoded in its encoding (EncodingState.mark), the way
-// both loaders read it (TextCuts.h cuts it into their lines and blocks); with seenAtRead, also
-// what the file was when it was opened. Throws Failure.
-QString LoadFileText(const QString& path, textio::FileIdentity* seenAtRead = nullptr);
+// both loaders read it (TextCuts.h cuts it into their lines and blocks). Throws Failure.
+QString LoadFileText(const QString& path);
 
 // A file as lines (positions from 0, at least one line, no line end inside a line; TextCuts.h).
 QStringList LoadFileLines(const QString& path);

@@ -76,16 +76,19 @@ bool pieceHookLetsGoOn() {
     return !hookBetweenPieces || hookBetweenPieces();
 }
 
-TextSource::TextSource(const QString& path, bool hookDuringTest) : path_(path) {
+TextSource::TextSource(const QString& path, bool hookDuringTest) {
     EncodingState& state = encodingState();
     state.FileIsUtf8 = false;
     file_ = std::make_unique<textio::FileReader>(path);
-    // The first bytes for the mark test; a file without a mark is read through once more.
+    // The first bytes for the mark test; a larger file without a mark is read through once more.
     buffer_.resize(qMax<qsizetype>(bytesFor(TextMark::Utf32Le, pieceCharacters()), 1 << 16));
     end_ = file_->read(buffer_.data(), buffer_.size());
     ended_ = end_ < buffer_.size();
     TextMark mark = textio::markOf(QByteArrayView(buffer_).first(qMin<qsizetype>(end_, 4)), end_);
-    if (mark == TextMark::None) {
+    if (mark == TextMark::None && ended_) {
+        mark =
+            textio::unmarkedEncodingOf(QByteArrayView(buffer_).first(end_));  // all of it is here
+    } else if (mark == TextMark::None) {
         mark = unmarkedEncoding(*file_, buffer_, end_, hookDuringTest);
         file_->rewind();
         end_ = file_->read(buffer_.data(), buffer_.size());

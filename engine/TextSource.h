@@ -24,11 +24,12 @@ public:
     bool next(QString& piece);
     // What the file was when it was opened, before any byte was read.
     const textio::FileIdentity& identity() const { return file_->identity(); }
+    // The open file, for a copy of its bytes as they were read.
+    textio::FileReader& file() { return *file_; }
 
 private:
     void fill();
 
-    QString path_;
     std::unique_ptr<textio::FileReader> file_;
     std::optional<textio::TextDecoder> decoder_;
     QByteArray buffer_;

@@ -14,14 +14,13 @@ bool IsTheInputItself(const QString& outputPath, const textio::FileIdentity& see
            st.st_dev == seenAtRead.device && st.st_ino == seenAtRead.inode;
 }
 
-void LeaveUnchanged(const QString& inputPath, const textio::FileIdentity& seenAtRead,
-                    const QString& outputPath) {
-    if (IsTheInputItself(outputPath, seenAtRead)) {
+void LeaveUnchanged(textio::FileReader& input, const QString& outputPath) {
+    if (IsTheInputItself(outputPath, input.identity())) {
         return;
     }
     textio::AtomicFile output(outputPath);
     output.open(false);
-    textio::FileReader input(inputPath);
+    input.rewind();
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (qsizetype n; (n = input.read(buffer.data(), buffer.size())) > 0;) {
         output.write(buffer.constData(), n);
