@@ -49,12 +49,11 @@ void ApplyDesignColours(Form1& window) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, Qt::white);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             palette.setColor(group, QPalette::ButtonText,
                              system.color(group, QPalette::ButtonText));
         }
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                         system.color(QPalette::Disabled, QPalette::ButtonText));
         button->setPalette(palette);
     }
 }

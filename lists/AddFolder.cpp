@@ -66,16 +66,19 @@ bool AddFolderTree(FileListView& list, const QString& folder, const QString& pat
         const QString dir = found.left(found.size() - 1);
         QStringList names;
         runGuarded(onFailure, [&] { names = source.listFiles(dir, pattern); });
-        // Position 0 is the listing's placeholder; the names stand at 1 to n.
+        // Position 0 is the listing's placeholder; the names stand at 1 to n. The folder's
+        // accepted files go into the list in one step.
+        QStringList accepted;
         for (qsizetype i = 1; i < names.size(); ++i) {
             const QString& name = names[i];
             runGuarded(onFailure, [&] {
                 const QString path = dir + separator + name;
                 if (AcceptsFoundFile(name, path, source)) {
-                    FileList::append(list, NormalizePath(path));
+                    accepted.append(NormalizePath(path));
                 }
             });
         }
+        FileList::appendAll(list, accepted);
     }
     return true;
 }

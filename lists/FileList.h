@@ -43,8 +43,8 @@ QTreeWidgetItem* selectedEntry(const FileListView& list);
 void select(FileListView& list, QTreeWidgetItem* entry);
 void scrollIntoView(FileListView& list, QTreeWidgetItem* entry);
 
-// While a command walks the list position by position and lets the window handle events (the
-// run, a name filter), the order of the entries must stay as it is: a reorder could hand the walk
+// While a command walks the list position by position and lets the window handle events (a
+// name filter), the order of the entries must stay as it is: a reorder could hand the walk
 // an entry it has already met. Such commands hold an OrderLock; the drag code asks
 // reorderAllowed() before it exchanges two entries.
 class OrderLock {

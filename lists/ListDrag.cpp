@@ -48,8 +48,8 @@ void ListDrag::MouseMove(const QPoint& point) {
     ItemUnderMouse = indexOf(FileList::entryAtPoint(list_, point));
     QTreeWidgetItem* dragged = draggedItem();
     QTreeWidgetItem* underMouse = entryOf(ItemUnderMouse);
-    // While the run or a filter walks the list by position, the order stays as it is, so no
-    // entry is met twice or skipped.
+    // While a name filter walks the list by position, the order stays as it is, so no entry is
+    // met twice or skipped.
     if (dragged && underMouse && dragged->text(0) != underMouse->text(0) &&
         FileList::reorderAllowed(list_)) {
         exchangeAndScroll(*dragged, *underMouse);

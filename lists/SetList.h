@@ -22,8 +22,7 @@ public:
     int count() const;
     QString findTextAt(int position) const;
     QString replacementTextAt(int position) const;
-    // Every find text / replacement text in list order, read anew at each call (the run asks
-    // again for each file, so a set changed during a run applies from the next file on).
+    // Every find text / replacement text in list order, read anew at each call.
     QStringList findTexts() const { return findTexts(find_); }
     QStringList replaceTexts() const { return replaceTexts(replacement_); }
     static QStringList findTexts(const QComboBox& findList);

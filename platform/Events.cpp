@@ -5,7 +5,7 @@
 
 namespace {
 bool closing = false;
-int pieceEventInterval = 30;
+int eventInterval = 30;
 
 QElapsedTimer& sinceEvents() {
     static QElapsedTimer timer;
@@ -22,14 +22,18 @@ bool DoEvents() {
 }
 
 bool DoEventsBetweenPieces() {
-    if (!closing && sinceEvents().isValid() && sinceEvents().elapsed() < pieceEventInterval) {
+    if (!closing && sinceEvents().isValid() && sinceEvents().elapsed() < eventInterval) {
         return true;
     }
     return DoEvents();
 }
 
 void setPieceEventInterval(int milliseconds) {
-    pieceEventInterval = milliseconds;
+    eventInterval = milliseconds;
+}
+
+int pieceEventInterval() {
+    return eventInterval;
 }
 
 void markProgramClosing() {

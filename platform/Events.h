@@ -12,6 +12,7 @@ bool DoEvents();
 // the window repaints and takes input during the file. False when the program is closing.
 bool DoEventsBetweenPieces();
 void setPieceEventInterval(int milliseconds);  // tests set 0: events after every piece
+int pieceEventInterval();
 
 // Set by the main window's close: from then on DoEvents() answers false.
 void markProgramClosing();

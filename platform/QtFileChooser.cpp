@@ -43,7 +43,8 @@ namespace {
 
 // Qt's chooser takes the files that its list shows selected, and a typed name that names no
 // file may simply be left out. The typed names are what this one gives back, from whichever
-// folders they come, missing ones too: the command then says what it cannot find.
+// folders they come, missing ones too: "Add VCF File(s)" lists them as typed, and "Load List Of
+// Files From File" says "File not found" for them.
 class OpenChooser : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <limits>
+
+#include "Events.h"
 
 #include "FileList.h"
 #include "FileListView.h"
@@ -11,6 +14,11 @@
 // Dragging entries of the file list with synthetic presses, moves and releases on its viewport.
 class DragFixture : public PointerFixture {
 protected:
+    // A run's event passes are counted: a slow piece must not add one.
+    DragFixture() { setPieceEventInterval(std::numeric_limits<int>::max()); }
+    ~DragFixture() override { setPieceEventInterval(savedInterval); }
+    int savedInterval = pieceEventInterval();
+
     FileListView& list() { return *form.ListView1; }
     QWidget& viewport() { return *list().viewport(); }
     QTreeWidgetItem* entry(int position) { return FileList::entryAt(list(), position); }

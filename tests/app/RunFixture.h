@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <limits>
+
 #include "Events.h"
 #include "FakeDialogs.h"
 #include "FileList.h"
@@ -22,6 +24,9 @@ class RunFixture : public ::testing::Test {
 protected:
     RunFixture() {
         resetProgramClosing();
+        // The run's own passes only: a piece that takes longer than the interval on a busy
+        // machine would add one.
+        setPieceEventInterval(std::numeric_limits<int>::max());
         outFolder = folder.mkdir(QStringLiteral("out"));
         form.Text3->setText(outFolder);
         form.Option4->setChecked(true);
@@ -29,7 +34,10 @@ protected:
             pointerAtMessage.append(form.pointer().value());
         };
     }
-    ~RunFixture() override { resetProgramClosing(); }
+    ~RunFixture() override {
+        setPieceEventInterval(savedInterval);
+        resetProgramClosing();
+    }
 
     // Writes in/<name> and lists it.
     QString addFile(const QString& name, const QByteArray& bytes) {
@@ -49,6 +57,7 @@ protected:
     void run() { form.PushButton1_Click(); }
 
     SettingsSandbox settings;
+    int savedInterval = pieceEventInterval();
     FakeDialogs fake;
     TempFolder folder;
     QString outFolder;

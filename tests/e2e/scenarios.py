@@ -31,6 +31,7 @@ def right_button(row):
 ADD_FILES = left_button(0)
 ADD_ALL_IN_FOLDER = right_button(0)
 LOAD_LIST = left_button(1)
+LOAD_LIST_TITLE = "Load List(s) - Hold Ctrl to select multiple list files"
 LOAD_SAMPLES = right_button(3)
 START_REPLACING = (px(8040), px(6070), px(7800), px(405))
 LIST_VIEW = (px(120), px(120), px(7800), px(4320))
@@ -113,7 +114,7 @@ def scenario_chooser_folders(app: Program, work: str) -> None:
     app.key("Return", into=chooser)
     app.wait_gone(chooser)
     app.click_rect(*LOAD_LIST)
-    chooser = app.wait_window("Load List(s) - Hold Ctrl to select multiple list files")
+    chooser = app.wait_window(LOAD_LIST_TITLE)
     missing = os.path.join(work, "missing.txt")
     app.type_text(f'"{missing}" "{list_file}"', into=chooser)
     app.key("Return", into=chooser)
@@ -135,21 +136,14 @@ def scenario_close_during_run(app: Program, work: str) -> None:
     """Closing the window while a long run is between two files ends the program; every result
     file is either untouched or complete."""
     inputs = os.path.join(work, "cards")
-    os.makedirs(inputs)
-    card = ("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact %d\r\nNOTE:" + "a" * 20000 + "\r\nEND:VCARD\r\n")
-    paths = []
-    for i in range(3000):
-        path = os.path.join(inputs, f"card{i:04}.vcf")
-        with open(path, "wb") as f:
-            f.write((card % i).encode("cp1252"))
-        paths.append(path)
-    originals = {p: open(p, "rb").read() for p in paths}
+    originals = write_cards(inputs, 3000, 20000)
+    paths = sorted(originals)
     list_file = os.path.join(work, "list.txt")
     with open(list_file, "w") as f:
         f.write("\n".join(paths) + "\n")
     app.start()
     app.click_rect(*LOAD_LIST)
-    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    choose_in_file_dialog(app, LOAD_LIST_TITLE, list_file)
     app.click_rect(*TAB_SINGLE_FIND)
     app.type_text("a")
     app.click_rect(*OPTION5)  # results over the files themselves
@@ -196,7 +190,7 @@ def scenario_run_snapshot(app: Program, work: str) -> None:
     os.makedirs(out)
     app.start()
     app.click_rect(*LOAD_LIST)
-    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    choose_in_file_dialog(app, LOAD_LIST_TITLE, list_file)
     app.click_rect(*TAB_SINGLE_FIND)
     app.type_text("a")
     app.click_rect(*TAB_SINGLE_REPLACE)
@@ -355,7 +349,7 @@ def scenario_refused_file(app: Program, work: str) -> None:
     os.makedirs(out)
     app.start()
     app.click_rect(*LOAD_LIST)
-    choose_in_file_dialog(app, "Load List(s) - Hold Ctrl to select multiple list files", list_file)
+    choose_in_file_dialog(app, LOAD_LIST_TITLE, list_file)
     app.click_rect(*TAB_SINGLE_FIND)
     app.type_text("a")
     set_output_folder(app, out)

@@ -11,7 +11,13 @@ int inChild(const std::function<int()>& body) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::_exit(body());
+        // Anything thrown would reach gtest inside the child, which would go on running the
+        // remaining tests there and exit with a status of its own.
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(125);
+        }
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
